@@ -1,0 +1,98 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace {
+
+struct ValueOption {
+  const char* name;
+  std::string CommandLine::*field;
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"--scene", &CommandLine::scene},         {"--content", &CommandLine::contentDir},
+    {"--data-dir", &CommandLine::dataDir},    {"--lang", &CommandLine::language},
+    {"--screenshot", &CommandLine::screenshotFile},
+};
+
+struct FlagOption {
+  const char* name;
+  bool CommandLine::*field;
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"--fullscreen", &CommandLine::fullscreen}, {"--windowed", &CommandLine::windowed},
+    {"--clear-save", &CommandLine::clearSave},  {"--print-save", &CommandLine::printSave},
+    {"--debug-draw", &CommandLine::debugDraw},  {"--help", &CommandLine::help},
+    {"-h", &CommandLine::help},                 {"--version", &CommandLine::version},
+};
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    bool matched = false;
+    for (const FlagOption& flag : kFlagOptions) {
+      if (argument == flag.name) {
+        options.*flag.field = true;
+        matched = true;
+      }
+    }
+    const bool takesValue = argument == "--frames" ||
+                            std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
+                                        [&](const ValueOption& o) { return argument == o.name; });
+    if (takesValue) {
+      if (i + 1 >= arguments.size()) {
+        return {std::nullopt, "option " + argument + " needs a value"};
+      }
+      const std::string& value = arguments[++i];
+      if (argument == "--frames") {
+        int frames = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
+        if (error != std::errc{} || end != value.data() + value.size() || frames <= 0) {
+          return {std::nullopt, "option --frames needs a positive whole number, not \"" + value + "\""};
+        }
+        options.frames = frames;
+      }
+      for (const ValueOption& option : kValueOptions) {
+        if (argument == option.name) {
+          options.*option.field = value;
+        }
+      }
+      matched = true;
+    }
+    if (!matched) {
+      return {std::nullopt, "unknown option \"" + argument + "\""};
+    }
+  }
+  if (options.fullscreen && options.windowed) {
+    return {std::nullopt, "--fullscreen and --windowed cannot be used together"};
+  }
+  if (!options.screenshotFile.empty() && options.frames == 0) {
+    options.frames = 1;
+  }
+  return {options, {}};
+}
+
+std::string CommandLineHelp() {
+  return "Usage: pairadise [options]\n"
+         "\n"
+         "Options:\n"
+         "  --scene NAME        start in the named scene instead of the start-up scene\n"
+         "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
+         "  --windowed          start in a window\n"
+         "  --content DIR       read the game's content from DIR\n"
+         "  --data-dir DIR      keep the save file in DIR\n"
+         "  --lang CODE         use the language CODE (en, de, fr, es, pl)\n"
+         "  --screenshot FILE   save a PNG of the last frame to FILE\n"
+         "  --frames N          run N frames, then quit\n"
+         "  --clear-save        delete the save file at start-up\n"
+         "  --print-save        print the save file as JSON and quit\n"
+         "  --debug-draw        draw outlines of boards, cameras and layers\n"
+         "  --version           print the version and quit\n"
+         "  -h, --help          print this help and quit\n";
+}

@@ -1,0 +1,30 @@
+// The game's command line: every option the executable understands.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  std::string scene;  // empty: the start-up scene
+  bool fullscreen = false;
+  bool windowed = false;
+  std::string contentDir;
+  std::string dataDir;
+  std::string language;
+  std::string screenshotFile;
+  int frames = 0;  // 0: run until the window closes
+  bool clearSave = false;
+  bool printSave = false;
+  bool debugDraw = false;
+  bool help = false;
+  bool version = false;
+};
+
+struct CommandLineResult {
+  std::optional<CommandLine> options;
+  std::string error;  // set when options is empty
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string CommandLineHelp();

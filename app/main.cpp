@@ -1,0 +1,48 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/sdl/Window.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const CommandLineResult parsed = ParseCommandLine(arguments);
+  if (!parsed.options) {
+    std::fprintf(stderr, "pairadise: %s\nTry 'pairadise --help'.\n", parsed.error.c_str());
+    return 2;
+  }
+  const CommandLine& options = *parsed.options;
+  if (options.help) {
+    std::fputs(CommandLineHelp().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("pairadise %s\n", PAIRADISE_VERSION);
+    return 0;
+  }
+
+  Engine::Runtime runtime;
+  RegisterScenes(runtime);
+  const std::string scene = options.scene.empty() ? std::string(STARTUP_SCENE) : options.scene;
+  if (!runtime.HasScene(scene)) {
+    std::fprintf(stderr, "pairadise: there is no scene \"%s\"\n", scene.c_str());
+    return 2;
+  }
+
+  std::string error;
+  Engine::WindowOptions windowOptions;
+  windowOptions.fullscreen = options.fullscreen;
+  auto window = Engine::Window::Open(windowOptions, error);
+  if (!window) {
+    std::fprintf(stderr, "pairadise: %s\n", error.c_str());
+    return 1;
+  }
+  runtime.SetScreenSize(window->DrawableSize());
+  runtime.LoadSceneNow(scene);
+  Engine::RunGameLoop(runtime, *window, options.frames);
+  return 0;
+}

@@ -1,0 +1,65 @@
+// A component lives on a scene object and is called by the engine:
+//   Awake      once, when it is added (or, inside a template or scene build, once the
+//              whole tree is built) and its object is active in the hierarchy;
+//   OnEnable   each time it becomes active and enabled (right after Awake the first time);
+//   Start      once, before its first Update;
+//   Update     once per frame while active and enabled;
+//   OnDisable  each time it stops being active and enabled, and before OnDestroy;
+//   OnDestroy  once, when its object is destroyed (only if Awake ran).
+// The order within a frame is described in Runtime.h.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace Engine {
+
+class SceneObject;
+class Runtime;
+
+using RoutineId = std::uint64_t;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  SceneObject& Object() const { return *object_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool IsDestroyed() const { return destroyed_; }
+
+  // Runs the routine at once up to its first co_await; it stops with this object.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  WeakLifeToken Life() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Runtime;
+  friend class SceneObject;
+
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not
+  bool destroyed_ = false;
+  std::size_t registryIndex_ = 0;
+};
+
+}  // namespace Engine

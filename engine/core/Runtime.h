@@ -1,0 +1,181 @@
+// The running engine: every object, the clock, input, scenes, templates and routines.
+// Exactly one Runtime exists at a time (the game's or a test's headless host) and the
+// static helpers (Time::, Input::, Scenes::, Templates::, FindAll) reach it.
+//
+// One frame, in this order:
+//   1. the clock advances (a stall is clamped to MAX_FRAME_TIME) and input is latched;
+//   2. Start runs for every active and enabled component that has not started yet, in the
+//      order the components were added;
+//   3. Update runs for every started, active and enabled component, in the same order;
+//      components added during this step get their Start and Update from the next frame;
+//   4. routines whose wait is over resume, in the order they were started;
+//   5. the frame hooks run by phase (AfterUpdate: tweens, animators, particles; then
+//      Render), each phase in registration order;
+//   6. end of frame: objects passed to Destroy are destroyed, then a scene load asked for
+//      during the frame takes place (its build runs before the next frame).
+// Destroying an object calls OnDisable (where the component was live) and then OnDestroy
+// on every component of the subtree, parents before children.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+enum class FramePhase { AfterUpdate, Render };
+
+using SceneBuilder = std::function<void()>;
+using TemplateBuilder = std::function<void(SceneObject& root)>;
+
+struct ScreenSize {
+  int width = 1280;
+  int height = 800;
+};
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static Runtime* TryCurrent();
+
+  void Step(float rawDeltaSeconds);
+
+  Clock& GetClock() { return clock_; }
+  InputState& GetInput() { return input_; }
+  ScreenSize GetScreenSize() const { return screen_; }
+  void SetScreenSize(ScreenSize size) { screen_ = size; }
+
+  // Objects.
+  SceneObject& CreateObject(std::string name, SceneObject* parent);
+  void DestroyAtEndOfFrame(SceneObject& object);
+  void DestroyNow(SceneObject& object);
+  void KeepAcrossScenes(SceneObject& object);
+  const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
+  std::vector<Component*> LiveComponents(bool includeInactive) const;
+
+  // Scenes, registered by name; Load takes effect at the end of the frame.
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  bool LoadScene(std::string_view name);
+  // Builds a scene at once (start-up and tests); false if it is not registered.
+  bool LoadSceneNow(std::string_view name);
+  const std::string& ActiveSceneName() const { return activeScene_; }
+
+  // Templates, registered by name; an instance is a new object named after the template.
+  void RegisterTemplate(std::string name, TemplateBuilder builder);
+  bool HasTemplate(std::string_view name) const;
+  SceneObject* Instantiate(std::string_view name, SceneObject* parent, Vec3 worldPosition);
+
+  // While a construction is open, Awake and OnEnable wait until the whole tree is built,
+  // so a builder can wire up its components before they run.
+  void BeginConstruction();
+  void EndConstruction();
+
+  void AddFrameHook(FramePhase phase, std::function<void()> hook);
+
+  // Routines.
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutinesOf(const Component& owner);
+  std::size_t RunningRoutineCount() const;
+
+  // Called by SceneObject and Component.
+  void OnComponentAttached(Component& component);
+  void OnActiveChanged(SceneObject& object);
+  void OnEnabledChanged(Component& component);
+  void OnObjectMoved(SceneObject& object, SceneObject* newParent);
+
+ private:
+  friend class SceneObject;
+
+  struct RoutineEntry {
+    RoutineId id;
+    Component* owner;
+    Routine routine;
+    RoutineState state;
+  };
+
+  void RunStarts();
+  void RunUpdates();
+  void ResumeRoutines();
+  void EndOfFrame();
+  void RefreshLiveness(Component& component);
+  void ActivateTree(SceneObject& object);
+  void DestroyTree(SceneObject& object);
+  void TearDown(SceneObject& object);
+  std::unique_ptr<SceneObject> Detach(SceneObject& object);
+  void BuildScene(const std::string& name);
+  bool ReadyToResume(const RoutineState& state) const;
+
+  Clock clock_;
+  InputState input_;
+  ScreenSize screen_;
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<Component*> components_;  // in the order added; null once destroyed
+  std::vector<Component*> pendingAwake_;
+  int constructionDepth_ = 0;
+  std::vector<Ref<SceneObject>> pendingDestroy_;
+  std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+  std::vector<std::pair<std::string, TemplateBuilder>> templates_;
+  std::optional<std::string> pendingScene_;
+  std::string activeScene_;
+  std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  RoutineId nextRoutineId_ = 1;
+  Runtime* previous_ = nullptr;
+};
+
+// Every live component of type T in the loaded scenes, in the order they were added.
+template <class T>
+std::vector<T*> FindAll(bool includeInactive = false) {
+  std::vector<T*> found;
+  for (Component* component : Runtime::Current().LiveComponents(includeInactive)) {
+    if (auto* typed = dynamic_cast<T*>(component)) {
+      found.push_back(typed);
+    }
+  }
+  return found;
+}
+
+namespace Scenes {
+void Register(std::string name, SceneBuilder builder);
+bool Load(std::string_view name);
+const std::string& ActiveName();
+}  // namespace Scenes
+
+namespace Templates {
+void Register(std::string name, TemplateBuilder builder);
+bool Exists(std::string_view name);
+SceneObject* Instantiate(std::string_view name, SceneObject* parent = nullptr, Vec3 worldPosition = {});
+}  // namespace Templates
+
+namespace Screen {
+int Width();
+int Height();
+}  // namespace Screen
+
+// Opens a construction for the lifetime of the scope (see Runtime::BeginConstruction).
+class ConstructionScope {
+ public:
+  ConstructionScope() { Runtime::Current().BeginConstruction(); }
+  ~ConstructionScope() { Runtime::Current().EndConstruction(); }
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
+}  // namespace Engine

@@ -1,0 +1,188 @@
+#include "engine/sdl/Window.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace Engine {
+namespace {
+
+std::optional<Key> MapKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Enter;
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_a: return Key::A;
+    case SDLK_d: return Key::D;
+    case SDLK_s: return Key::S;
+    case SDLK_w: return Key::W;
+    case SDLK_z: return Key::Z;
+    case SDLK_r: return Key::R;
+    case SDLK_F11: return Key::F11;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool fullscreen = false;
+
+  // Window coordinates to drawable pixels with the origin at the bottom left.
+  Vec2 ToPixels(int x, int y) const {
+    int windowW = 1, windowH = 1, drawW = 1, drawH = 1;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer, &drawW, &drawH);
+    const float sx = static_cast<float>(drawW) / static_cast<float>(windowW);
+    const float sy = static_cast<float>(drawH) / static_cast<float>(windowH);
+    return {static_cast<float>(x) * sx, static_cast<float>(drawH) - static_cast<float>(y) * sy};
+  }
+
+  Vec2 TouchToPixels(float nx, float ny) const {
+    int drawW = 1, drawH = 1;
+    SDL_GetRendererOutputSize(renderer, &drawW, &drawH);
+    return {nx * static_cast<float>(drawW), (1.0f - ny) * static_cast<float>(drawH)};
+  }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("Pairadise needs a display and could not find one (") + SDL_GetError() +
+            "). To run without a display, set SDL_VIDEODRIVER=offscreen.";
+    return nullptr;
+  }
+  // Touch drives the primary pointer; mouse events made up from touches would double it.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  auto impl = std::make_unique<Impl>();
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  impl->fullscreen = options.fullscreen;
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+  if (impl->window == nullptr) {
+    error = std::string("Could not open the game window: ") + SDL_GetError();
+    return nullptr;
+  }
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (impl->renderer == nullptr) {
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (impl->renderer == nullptr) {
+    error = std::string("Could not create a renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(impl->window);
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::~Window() {
+  if (impl_->renderer != nullptr) {
+    SDL_DestroyRenderer(impl_->renderer);
+  }
+  if (impl_->window != nullptr) {
+    SDL_DestroyWindow(impl_->window);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::PumpEvents(InputState& input) {
+  SDL_Event event;
+  bool running = true;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT: running = false; break;
+      case SDL_KEYDOWN: {
+        const SDL_Keycode code = event.key.keysym.sym;
+        const bool altEnter = code == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
+        if ((code == SDLK_F11 || altEnter) && event.key.repeat == 0) {
+          ToggleFullscreen();
+        }
+        if (auto key = MapKey(code); key && event.key.repeat == 0 && !altEnter) {
+          input.Queue({InputEvent::Kind::KeyPressed, *key, {}});
+        }
+        break;
+      }
+      case SDL_KEYUP:
+        if (auto key = MapKey(event.key.keysym.sym)) {
+          input.Queue({InputEvent::Kind::KeyReleased, *key, {}});
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          input.Queue({InputEvent::Kind::PointerPressed, Key::Count, impl_->ToPixels(event.button.x, event.button.y)});
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          input.Queue({InputEvent::Kind::PointerReleased, Key::Count, impl_->ToPixels(event.button.x, event.button.y)});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        input.Queue({InputEvent::Kind::PointerMoved, Key::Count, impl_->ToPixels(event.motion.x, event.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+        input.Queue({InputEvent::Kind::PointerPressed, Key::Count, impl_->TouchToPixels(event.tfinger.x, event.tfinger.y)});
+        break;
+      case SDL_FINGERUP:
+        input.Queue({InputEvent::Kind::PointerReleased, Key::Count, impl_->TouchToPixels(event.tfinger.x, event.tfinger.y)});
+        break;
+      case SDL_FINGERMOTION:
+        input.Queue({InputEvent::Kind::PointerMoved, Key::Count, impl_->TouchToPixels(event.tfinger.x, event.tfinger.y)});
+        break;
+      default: break;
+    }
+  }
+  return running;
+}
+
+void Window::BeginFrame() {
+  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(impl_->renderer);
+}
+
+void Window::Present() { SDL_RenderPresent(impl_->renderer); }
+
+ScreenSize Window::DrawableSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
+  return {width, height};
+}
+
+void Window::ToggleFullscreen() {
+  impl_->fullscreen = !impl_->fullscreen;
+  SDL_SetWindowFullscreen(impl_->window, impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+double Window::NowSeconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void RunGameLoop(Runtime& runtime, Window& window, int maxFrames) {
+  double last = window.NowSeconds();
+  for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
+    if (!window.PumpEvents(runtime.GetInput())) {
+      break;
+    }
+    runtime.SetScreenSize(window.DrawableSize());
+    window.BeginFrame();
+    const double now = window.NowSeconds();
+    runtime.Step(static_cast<float>(now - last));
+    last = now;
+    window.Present();
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the Debian packages listed in scripts/packages.txt that are missing.
+# Sourced by play.sh and test.sh; safe to run again (it installs nothing when all are there).
+set -euo pipefail
+
+pairadise_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+pairadise_missing_packages() {
+  local pkg
+  grep -v -E '^\s*(#|$)' "$pairadise_root/scripts/packages.txt" | while read -r pkg; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      echo "$pkg"
+    fi
+  done
+}
+
+pairadise_install_packages() {
+  if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "setup: this is not a Debian system; install the packages in scripts/packages.txt by hand." >&2
+    return 0
+  fi
+  local missing
+  missing="$(pairadise_missing_packages | tr '\n' ' ')"
+  [ -z "${missing// /}" ] && return 0
+  echo "setup: installing $missing"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo="sudo"
+    else
+      echo "setup: these packages are missing and I am neither root nor able to use sudo:" >&2
+      echo "  $missing" >&2
+      echo "setup: ask an administrator to run: apt-get install $missing" >&2
+      exit 1
+    fi
+  fi
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+pairadise_configure_and_build() {
+  local build_dir="$1"; shift
+  cmake -S "$pairadise_root" -B "$build_dir" -G Ninja "$@"
+  cmake --build "$build_dir"
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (installing what
+# is missing), runs them headless, then runs every check in scripts/checks/ in name order.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+pairadise_install_packages
+
+export SDL_VIDEODRIVER=offscreen
+export SDL_AUDIODRIVER=dummy
+export PAIRADISE_BUILD_DIR="$pairadise_root/build/test"
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+pairadise_configure_and_build "$PAIRADISE_BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug \
+  -DPAIRADISE_SANITIZE=ON -DPAIRADISE_WERROR="$werror" -DPAIRADISE_BENCHMARKS=ON
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+ctest --test-dir "$PAIRADISE_BUILD_DIR" --output-on-failure -j "$jobs"
+
+for check in "$pairadise_root"/scripts/checks/*.sh; do
+  [ -e "$check" ] || continue
+  echo "== $(basename "$check")"
+  bash "$check"
+done

@@ -1,0 +1,43 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, ReadsOptionsAndValues) {
+  const auto result = ParseCommandLine({"--scene", "Sandbox", "--frames", "3", "--data-dir", "/tmp/x",
+                                        "--fullscreen", "--clear-save"});
+  ASSERT_TRUE(result.options);
+  EXPECT_EQ(result.options->scene, "Sandbox");
+  EXPECT_EQ(result.options->frames, 3);
+  EXPECT_EQ(result.options->dataDir, "/tmp/x");
+  EXPECT_TRUE(result.options->fullscreen);
+  EXPECT_TRUE(result.options->clearSave);
+}
+
+TEST(CommandLine, AScreenshotRunsOneFrameByDefault) {
+  const auto result = ParseCommandLine({"--screenshot", "out.png"});
+  ASSERT_TRUE(result.options);
+  EXPECT_EQ(result.options->frames, 1);
+}
+
+TEST(CommandLine, RejectsBadInput) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--scene"}, "option --scene needs a value"},
+      {{"--frames", "0"}, "option --frames needs a positive whole number, not \"0\""},
+      {{"--frames", "3x"}, "option --frames needs a positive whole number, not \"3x\""},
+      {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed cannot be used together"},
+  };
+  for (const Case& c : cases) {
+    const auto result = ParseCommandLine(c.arguments);
+    EXPECT_FALSE(result.options) << c.error;
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
+}  // namespace
