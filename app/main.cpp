@@ -6,6 +6,7 @@
 #include "app/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::printf("pairadise %s\n", PAIRADISE_VERSION);
     return 0;
+  }
+
+  if (!options.contentDir.empty() && !Engine::Resources::SetContentDirectory(options.contentDir)) {
+    return 2;
   }
 
   Engine::Runtime runtime;
