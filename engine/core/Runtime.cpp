@@ -37,6 +37,7 @@ Runtime::~Runtime() {
     DestroyNow(*roots_.back());
   }
   routines_.clear();
+  released_.clear();
   CurrentRuntime() = previous_;
 }
 
@@ -83,7 +84,10 @@ void Runtime::DestroyNow(SceneObject& object) {
     return;
   }
   TearDown(object);
-  std::unique_ptr<SceneObject> owned = Detach(object);
+  // The memory outlives this call until the end of the frame: the caller may be a hook of
+  // the object itself (a duplicate service destroying itself in Awake), and the engine
+  // still walks it after the hook returns.
+  released_.push_back(Detach(object));
 }
 
 void Runtime::KeepAcrossScenes(SceneObject& object) {
@@ -400,6 +404,7 @@ void Runtime::EndOfFrame() {
     BuildScene(name);
   }
   std::erase_if(routines_, [](const auto& e) { return e->state.done; });
+  released_.clear();
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) {
     components_[i]->registryIndex_ = i;

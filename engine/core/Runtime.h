@@ -14,7 +14,8 @@
 //   6. end of frame: objects passed to Destroy are destroyed, then a scene load asked for
 //      during the frame takes place (its build runs before the next frame).
 // Destroying an object calls OnDisable (where the component was live) and then OnDestroy
-// on every component of the subtree, parents before children.
+// on every component of the subtree, parents before children. An object destroyed at once
+// leaves the hierarchy at once, but its memory is freed only at the end of the frame.
 #pragma once
 
 #include <cstdint>
@@ -130,6 +131,7 @@ class Runtime {
   std::vector<Component*> pendingAwake_;
   int constructionDepth_ = 0;
   std::vector<Ref<SceneObject>> pendingDestroy_;
+  std::vector<std::unique_ptr<SceneObject>> released_;  // destroyed; freed at the end of the frame
   std::vector<std::pair<std::string, SceneBuilder>> scenes_;
   std::vector<std::pair<std::string, TemplateBuilder>> templates_;
   std::optional<std::string> pendingScene_;
