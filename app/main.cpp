@@ -6,6 +6,7 @@
 #include "app/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/debug/DebugDraw.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   }
 
   Engine::Runtime runtime;
+  Engine::DebugDraw::SetEnabled(options.debugDraw);
   RegisterScenes(runtime);
   const std::string scene = options.scene.empty() ? std::string(STARTUP_SCENE) : options.scene;
   if (!runtime.HasScene(scene)) {
