@@ -1,0 +1,66 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ConfigFields.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprites.h"
+
+namespace Engine {
+
+void SpriteRenderer::SetSpriteByName(std::string_view name) { sprite_ = Sprites::Get(name); }
+
+void SpriteRenderer::SetSortingLayerId(int id) {
+  if (!SortingLayers::IsValid(id)) {
+    Log::Error("Sorting layer id " + std::to_string(id) + " does not exist.");
+    return;
+  }
+  layerId_ = id;
+}
+
+std::string_view SpriteRenderer::SortingLayerName() const { return SortingLayers::NameOf(layerId_); }
+
+void SpriteRenderer::SetSortingLayerName(std::string_view name) {
+  const int id = SortingLayers::IdOf(name);
+  if (id < 0) {
+    Log::Error("Sorting layer \"" + std::string(name) + "\" does not exist.");
+    return;
+  }
+  layerId_ = id;
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+  const Affine2D world = Object().WorldMatrix();
+  if (!sprite_) {
+    return {{world.tx, world.ty}, {}};
+  }
+  const Bounds local = sprite_->LocalBounds();
+  const Vec2 lo = local.Min();
+  const Vec2 hi = local.Max();
+  const float fx = flipX_ ? -1.0f : 1.0f;
+  const float fy = flipY_ ? -1.0f : 1.0f;
+  Vec2 min{1e30f, 1e30f};
+  Vec2 max{-1e30f, -1e30f};
+  for (const Vec2 corner : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) {
+    const Vec3 p = world.Apply({corner.x * fx, corner.y * fy, 0.0f});
+    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+  }
+  return {(min + max) * 0.5f, max - min};
+}
+
+void SpriteRenderer::Configure(const nlohmann::json& json) {
+  ConfigFields fields(json, "SpriteRenderer", Object());
+  fields.String("sprite", [this](const std::string& name) { SetSpriteByName(name); });
+  fields.Layer("layer", [this](int id) { layerId_ = id; });
+  fields.Int("order", [this](int order) { order_ = order; });
+  fields.Colour("color", [this](Color color) { color_ = color; });
+  fields.Bool("flipX", [this](bool flip) { flipX_ = flip; });
+  fields.Bool("flipY", [this](bool flip) { flipY_ = flip; });
+}
+
+}  // namespace Engine

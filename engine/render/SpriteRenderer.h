@@ -1,0 +1,56 @@
+// Draws a sprite at its object's transform, tinted by a colour whose alpha is the opacity.
+// Renderers are drawn by sorting layer, then sorting order, then hierarchy order; a
+// SortingGroup above a renderer makes its whole subtree sort as one (see DrawOrder.h).
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+class SpriteRenderer : public Component {
+ public:
+  const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
+  void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+  // Looks the sprite up by name (Sprites::Get); an unknown name clears it.
+  void SetSpriteByName(std::string_view name);
+
+  Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  float Opacity() const { return color_.a; }
+  void SetOpacity(float opacity) { color_.a = opacity; }
+
+  int SortingLayerId() const { return layerId_; }
+  void SetSortingLayerId(int id);
+  std::string_view SortingLayerName() const;
+  // An unknown name is logged and leaves the layer as it was.
+  void SetSortingLayerName(std::string_view name);
+  int SortingOrder() const { return order_; }
+  void SetSortingOrder(int order) { order_ = order; }
+
+  bool FlipX() const { return flipX_; }
+  void SetFlipX(bool flip) { flipX_ = flip; }
+  bool FlipY() const { return flipY_; }
+  void SetFlipY(bool flip) { flipY_ = flip; }
+
+  // The sprite's box in world units (empty at the object's position without a sprite).
+  Bounds WorldBounds() const;
+
+  // Members: "sprite", "layer" (name or id), "order", "color", "flipX", "flipY".
+  void Configure(const nlohmann::json& json);
+
+ private:
+  std::shared_ptr<const Sprite> sprite_;
+  Color color_;
+  int layerId_ = 0;
+  int order_ = 0;
+  bool flipX_ = false;
+  bool flipY_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,142 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+// Every texture alive, so a renderer that goes away can take its copies with it.
+// Kept for the whole run: cached textures may outlive every other static at exit.
+std::vector<const Texture*>& LiveTextures() {
+  static auto* live = new std::vector<const Texture*>();
+  return *live;
+}
+
+void InitDecoders() {
+  static const bool initialised = [] {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return true;
+  }();
+  (void)initialised;
+}
+
+// One pixel format for everything keeps blits on SDL's fast paths.
+SDL_Surface* ToDrawingFormat(SDL_Surface* decoded) {
+  if (decoded == nullptr || decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    return decoded;
+  }
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  return converted;
+}
+
+std::shared_ptr<Texture> FromDecoded(SDL_Surface* decoded, std::string& error) {
+  SDL_Surface* surface = ToDrawingFormat(decoded);
+  if (surface == nullptr) {
+    error = IMG_GetError();
+    return nullptr;
+  }
+  return Texture::FromSurface(surface);
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface) : surface_(surface), width_(surface->w), height_(surface->h) {
+  LiveTextures().push_back(this);
+}
+
+Texture::~Texture() {
+  std::erase(LiveTextures(), this);
+  if (texture_ != nullptr) {
+    SDL_DestroyTexture(texture_);
+  }
+  SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::byte> bytes, std::string& error) {
+  InitDecoders();
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (stream == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return FromDecoded(IMG_Load_RW(stream, 1), error);
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string& error) {
+  InitDecoders();
+  return FromDecoded(IMG_Load(path.c_str()), error);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint32_t> argb) {
+  if (width <= 0 || height <= 0 || argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) {
+    return nullptr;
+  }
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    std::copy_n(argb.begin() + static_cast<std::ptrdiff_t>(y) * width, width, row);
+  }
+  return FromSurface(surface);
+}
+
+std::uint32_t Texture::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    return 0;
+  }
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  std::uint32_t raw = 0;
+  std::memcpy(&raw, row + x * surface_->format->BytesPerPixel, surface_->format->BytesPerPixel);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRGBA(raw, surface_->format, &r, &g, &b, &a);
+  return (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};
+}
+
+bool Texture::SavePng(const std::string& path, std::string& error) const {
+  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+  return std::shared_ptr<Texture>(new Texture(surface));
+}
+
+SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer) const {
+  if (texture_ != nullptr && owner_ == renderer) {
+    return texture_;
+  }
+  if (texture_ != nullptr) {
+    SDL_DestroyTexture(texture_);
+  }
+  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  owner_ = renderer;
+  if (texture_ != nullptr) {
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  }
+  return texture_;
+}
+
+void Texture::ReleaseAllFor(SDL_Renderer* renderer) {
+  for (const Texture* texture : LiveTextures()) {
+    if (texture->owner_ == renderer && texture->texture_ != nullptr) {
+      SDL_DestroyTexture(texture->texture_);
+      texture->texture_ = nullptr;
+      texture->owner_ = nullptr;
+    }
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+// A decoded picture, kept in memory once and shared by every sprite cut from it. The
+// drawing backend makes its own copy for the screen on first use (linear filtering).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace Engine {
+
+class Texture {
+ public:
+  // Decodes a PNG or JPEG image; null with error set when the bytes are not one.
+  static std::shared_ptr<Texture> Decode(std::span<const std::byte> bytes, std::string& error);
+  // Reads and decodes an image file; null with error set on failure.
+  static std::shared_ptr<Texture> LoadFile(const std::string& path, std::string& error);
+  // Pixels as 0xAARRGGBB, row by row from the top; null when the size does not match.
+  static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint32_t> argb);
+  // Takes ownership of a surface (any pixel format); used for rendered text and screenshots.
+  static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // 0xAARRGGBB of the pixel at (x, y), y counted from the top; 0 outside the picture.
+  std::uint32_t PixelAt(int x, int y) const;
+  bool SavePng(const std::string& path, std::string& error) const;
+
+  // The backend's copy for this renderer, made on first use.
+  SDL_Texture* ForRenderer(SDL_Renderer* renderer) const;
+  // Drops every copy made for a renderer that is going away.
+  static void ReleaseAllFor(SDL_Renderer* renderer);
+
+ private:
+  explicit Texture(SDL_Surface* surface);
+
+  SDL_Surface* surface_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  mutable SDL_Texture* texture_ = nullptr;
+  mutable SDL_Renderer* owner_ = nullptr;
+};
+
+}  // namespace Engine

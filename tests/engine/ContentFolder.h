@@ -1,0 +1,57 @@
+// A throw-away content folder for one test: write files and PNGs into it, point the
+// engine's sprites at it, and remove it afterwards.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Sprites.h"
+#include "engine/render/Texture.h"
+
+namespace EngineTest {
+
+class ContentFolder {
+ public:
+  ContentFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = std::filesystem::temp_directory_path() /
+            ("pairadise-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(root_);
+    Engine::Sprites::SetContentFolder(root_);
+  }
+  ~ContentFolder() {
+    Engine::Sprites::SetContentFolder("content");
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  ContentFolder(const ContentFolder&) = delete;
+  ContentFolder& operator=(const ContentFolder&) = delete;
+
+  const std::filesystem::path& Root() const { return root_; }
+
+  void WriteText(const std::string& name, const std::string& text) const {
+    const std::filesystem::path path = root_ / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+
+  // A PNG of one colour (0xAARRGGBB) at <root>/<name>.
+  void WritePng(const std::string& name, int width, int height, std::uint32_t argb) const {
+    const std::filesystem::path path = root_ / name;
+    std::filesystem::create_directories(path.parent_path());
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), argb);
+    std::string error;
+    ASSERT_TRUE(Engine::Texture::FromPixels(width, height, pixels)->SavePng(path.string(), error)) << error;
+  }
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace EngineTest

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/host/HeadlessHost.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "tests/engine/ContentFolder.h"
+
+namespace {
+
+using Engine::HeadlessHost;
+using Engine::LogLevel;
+using Engine::PixelRect;
+using Engine::SceneObject;
+using Engine::Vec2;
+
+std::shared_ptr<const Engine::Sprite> MakeSprite(float width, float height, Vec2 pivot, float ppu) {
+  const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0xffffffffu);
+  auto texture = Engine::Texture::FromPixels(static_cast<int>(width), static_cast<int>(height), pixels);
+  return Engine::Sprite::Create(texture, {0, 0, width, height}, pivot, ppu);
+}
+
+TEST(Sprite, PivotIsInPixelsFromTheBottomLeftAndBoundsInUnits) {
+  // A 1280 x 720 picture at 100 pixels per unit, pivot in the centre: 12.8 x 7.2 units, centred.
+  auto background = MakeSprite(1280, 720, {0.5f, 0.5f}, 100.0f);
+  EXPECT_EQ(background->Rect(), (PixelRect{0, 0, 1280, 720}));
+  EXPECT_EQ(background->Pivot(), (Vec2{640, 360}));
+  EXPECT_FLOAT_EQ(background->LocalBounds().size.x, 12.8f);
+  EXPECT_FLOAT_EQ(background->LocalBounds().size.y, 7.2f);
+  EXPECT_EQ(background->LocalBounds().center, (Vec2{0, 0}));
+
+  // A pivot on the bottom edge puts the box above the object.
+  auto standing = MakeSprite(200, 120, {0.5f, 0.0f}, 200.0f);
+  EXPECT_EQ(standing->Pivot(), (Vec2{100, 0}));
+  EXPECT_FLOAT_EQ(standing->LocalBounds().center.y, 0.3f);
+  EXPECT_FLOAT_EQ(standing->LocalBounds().Min().y, 0.0f);
+  EXPECT_FLOAT_EQ(standing->LocalBounds().Max().x, 0.5f);
+}
+
+TEST(Sprite, RendererBoundsFollowTheTransformAndFlip) {
+  HeadlessHost host;
+  SceneObject& object = SceneObject::Create("o");
+  object.SetLocalPosition({2, 1, 0});
+  object.SetLocalScale({2, 2, 1});
+  auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+  renderer.SetSprite(MakeSprite(100, 100, {0.0f, 0.0f}, 100.0f));
+  Engine::Bounds bounds = renderer.WorldBounds();
+  EXPECT_FLOAT_EQ(bounds.Min().x, 2.0f);
+  EXPECT_FLOAT_EQ(bounds.Max().x, 4.0f);
+  EXPECT_FLOAT_EQ(bounds.Max().y, 3.0f);
+  // Flipping mirrors the picture about its pivot.
+  renderer.SetFlipX(true);
+  bounds = renderer.WorldBounds();
+  EXPECT_FLOAT_EQ(bounds.Min().x, 0.0f);
+  EXPECT_FLOAT_EQ(bounds.Max().x, 2.0f);
+}
+
+TEST(Sprites, LoadsByNameWithTheGroupsMetadata) {
+  HeadlessHost host;
+  EngineTest::ContentFolder content;
+  content.WritePng("art/fruit0/body.png", 40, 20, 0xff00ff00u);
+  content.WritePng("art/fruit0/eyes.png", 10, 10, 0xff0000ffu);
+  content.WritePng("art/plain/stone.png", 8, 8, 0xff808080u);
+  content.WriteText("art/fruit0/meta.json",
+                    R"({"pivot":[0.5,0.25],"sprites":{"body":{"pivot":[0.5,0.1],"ppu":100}}})");
+
+  auto body = Engine::Sprites::Get("fruit0/body");
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->Name(), "fruit0/body");
+  EXPECT_EQ(body->Rect(), (PixelRect{0, 0, 40, 20}));
+  EXPECT_EQ(body->NormalizedPivot(), (Vec2{0.5f, 0.1f}));
+  EXPECT_FLOAT_EQ(body->PixelsPerUnit(), 100.0f);
+  EXPECT_EQ(body->GetTexture()->PixelAt(3, 3), 0xff00ff00u);
+
+  auto eyes = Engine::Sprites::Get("fruit0/eyes");
+  ASSERT_TRUE(eyes);
+  EXPECT_EQ(eyes->NormalizedPivot(), (Vec2{0.5f, 0.25f}));  // the group's pivot
+  EXPECT_FLOAT_EQ(eyes->PixelsPerUnit(), Engine::Sprites::DEFAULT_PIXELS_PER_UNIT);
+
+  auto stone = Engine::Sprites::Get("plain/stone");  // no metadata at all
+  ASSERT_TRUE(stone);
+  EXPECT_EQ(stone->NormalizedPivot(), (Vec2{0.5f, 0.5f}));
+
+  EXPECT_EQ(Engine::Sprites::Get("fruit0/body"), body);  // loaded once, shared
+  EXPECT_TRUE(host.LogTexts(LogLevel::Error).empty());
+}
+
+TEST(Sprites, MissingBrokenAndUnsafeNamesAreLoggedOnceAndGiveNothing) {
+  struct Case {
+    const char* name;
+    const char* logStart;
+  };
+  const Case cases[] = {
+      {"fruit9/body", "Sprite \"fruit9/body\" not found"},
+      {"broken/picture", "Sprite \"broken/picture\" could not be decoded"},
+      {"../outside", "Sprite name \"../outside\" is not a plain path"},
+      {"/etc/passwd", "Sprite name \"/etc/passwd\" is not a plain path"},
+      {"a//b", "Sprite name \"a//b\" is not a plain path"},
+      {"", "Sprite name \"\" is not a plain path"},
+  };
+  for (const Case& c : cases) {
+    HeadlessHost host;
+    EngineTest::ContentFolder content;
+    content.WriteText("art/broken/picture.png", "not a picture");
+    EXPECT_FALSE(Engine::Sprites::Get(c.name)) << c.name;
+    EXPECT_FALSE(Engine::Sprites::Get(c.name)) << c.name;
+    const auto errors = host.LogTexts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << c.name;
+    EXPECT_EQ(errors[0].rfind(c.logStart, 0), 0u) << errors[0];
+  }
+}
+
+TEST(Sprites, BrokenMetadataFallsBackToTheDefaults) {
+  HeadlessHost host;
+  EngineTest::ContentFolder content;
+  content.WritePng("art/g/s.png", 4, 4, 0xffffffffu);
+  content.WriteText("art/g/meta.json", "{ not json");
+  auto sprite = Engine::Sprites::Get("g/s");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->NormalizedPivot(), (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(host.LogTexts(LogLevel::Error).size(), 1u);
+}
+
+}  // namespace
