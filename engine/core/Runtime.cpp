@@ -38,6 +38,9 @@ Runtime::~Runtime() {
   }
   routines_.clear();
   released_.clear();
+  while (!services_.empty()) {
+    services_.pop_back();
+  }
   CurrentRuntime() = previous_;
 }
 

@@ -89,6 +89,28 @@ class Runtime {
 
   void AddFrameHook(FramePhase phase, std::function<void()> hook);
 
+  // A subsystem that belongs to this runtime (tweens, animators, sound), made on first use
+  // as T(Runtime&) and destroyed with the runtime, after its objects, newest first.
+  template <class T>
+  T& Service() {
+    if (T* existing = TryService<T>()) {
+      return *existing;
+    }
+    auto made = std::make_shared<T>(*this);
+    T& service = *made;
+    services_.emplace_back(&kServiceKey<T>, std::move(made));
+    return service;
+  }
+  template <class T>
+  T* TryService() const {
+    for (const auto& [key, service] : services_) {
+      if (key == &kServiceKey<T>) {
+        return static_cast<T*>(service.get());
+      }
+    }
+    return nullptr;
+  }
+
   // Routines.
   RoutineId StartRoutine(Component& owner, Routine routine);
   void StopRoutine(RoutineId id);
@@ -103,6 +125,9 @@ class Runtime {
 
  private:
   friend class SceneObject;
+
+  template <class T>
+  static constexpr char kServiceKey = 0;  // its address tells the service types apart
 
   struct RoutineEntry {
     RoutineId id;
@@ -139,6 +164,7 @@ class Runtime {
   std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   RoutineId nextRoutineId_ = 1;
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
   Runtime* previous_ = nullptr;
 };
 
