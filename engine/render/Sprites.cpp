@@ -1,11 +1,13 @@
 #include "engine/render/Sprites.h"
 
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceName.h"
+#include "engine/resources/Resources.h"
 
 namespace Engine::Sprites {
 namespace {
@@ -16,7 +18,7 @@ struct SpriteMeta {
 };
 
 struct Cache {
-  std::filesystem::path folder = "content";
+  std::filesystem::path folder;  // the content folder the entries came from
   std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;  // null: failed before
   std::map<std::string, nlohmann::json, std::less<>> metas;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
@@ -24,25 +26,11 @@ struct Cache {
 
 Cache& TheCache() {
   static Cache cache;
+  if (cache.folder != Resources::ContentDirectory()) {
+    cache = Cache{};
+    cache.folder = Resources::ContentDirectory();
+  }
   return cache;
-}
-
-// Names come from content files; a name must never reach outside the content folder.
-bool IsSafeName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-      name.find(':') != std::string_view::npos) {
-    return false;
-  }
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    const std::size_t slash = std::min(name.find('/', start), name.size());
-    const std::string_view part = name.substr(start, slash - start);
-    if (part.empty() || part == "..") {
-      return false;
-    }
-    start = slash + 1;
-  }
-  return true;
 }
 
 const nlohmann::json& GroupMeta(const std::string& group) {
@@ -50,25 +38,23 @@ const nlohmann::json& GroupMeta(const std::string& group) {
   if (auto it = cache.metas.find(group); it != cache.metas.end()) {
     return it->second;
   }
+  const std::string name = "art/" + (group.empty() ? std::string() : group + "/") + "meta.json";
   nlohmann::json meta = nlohmann::json::object();
-  const std::filesystem::path path = cache.folder / "art" / group / "meta.json";
-  if (std::ifstream file(path); file) {
-    meta = nlohmann::json::parse(file, nullptr, false);
+  if (Resources::Exists(name)) {
+    meta = nlohmann::json::parse(Resources::Text(name).value_or(""), nullptr, false);
     if (meta.is_discarded() || !meta.is_object()) {
-      Log::Error("Sprite metadata " + path.string() + " is not a JSON object; using the defaults.");
+      Log::Error("Sprite metadata \"" + name + "\" is not a JSON object; its sprites use the defaults.");
       meta = nlohmann::json::object();
     }
   }
   return cache.metas.emplace(group, std::move(meta)).first->second;
 }
 
-bool ReadPivot(const nlohmann::json& holder, Vec2& pivot) {
+void ReadPivot(const nlohmann::json& holder, Vec2& pivot) {
   const auto it = holder.find("pivot");
-  if (it == holder.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-    return false;
+  if (it != holder.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
+    pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
   }
-  pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-  return true;
 }
 
 SpriteMeta MetaFor(std::string_view name) {
@@ -103,28 +89,18 @@ std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& path, std::str
 }
 
 std::shared_ptr<const Sprite> Load(std::string_view name) {
-  if (!IsSafeName(name)) {
-    Log::Error("Sprite name \"" + std::string(name) + "\" is not a plain path inside the content folder.");
+  if (const std::string problem = Resources::NameProblem(name); !problem.empty()) {
+    Log::Error("Sprite name \"" + std::string(name) + "\" refused: " + problem + ".");
     return nullptr;
   }
-  const std::filesystem::path base = TheCache().folder / "art" / std::string(name);
-  std::filesystem::path file;
-  for (const char* extension : {".png", ".jpg", ".jpeg"}) {
-    std::filesystem::path candidate = base;
-    candidate += extension;
-    if (std::filesystem::is_regular_file(candidate)) {
-      file = candidate;
-      break;
-    }
-  }
-  if (file.empty()) {
-    Log::Error("Sprite \"" + std::string(name) + "\" not found: no " + base.string() + ".png or .jpg.");
+  const auto file = Resources::LocateWithExtension("art/" + std::string(name), {".png", ".jpg", ".jpeg"});
+  if (!file) {
     return nullptr;
   }
   std::string error;
-  std::shared_ptr<Texture> texture = LoadTexture(file, error);
+  std::shared_ptr<Texture> texture = LoadTexture(*file, error);
   if (!texture) {
-    Log::Error("Sprite \"" + std::string(name) + "\" could not be decoded from " + file.string() + ": " + error);
+    Log::Error("Sprite \"" + std::string(name) + "\" could not be decoded from " + file->string() + ": " + error);
     return nullptr;
   }
   const SpriteMeta meta = MetaFor(name);
@@ -140,16 +116,9 @@ std::shared_ptr<const Sprite> Get(std::string_view name) {
     return it->second;
   }
   std::shared_ptr<const Sprite> sprite = Load(name);
-  cache.sprites.emplace(std::string(name), sprite);
+  TheCache().sprites.emplace(std::string(name), sprite);
   return sprite;
 }
-
-void SetContentFolder(std::filesystem::path folder) {
-  ClearCache();
-  TheCache().folder = std::move(folder);
-}
-
-const std::filesystem::path& ContentFolder() { return TheCache().folder; }
 
 void ClearCache() {
   Cache& cache = TheCache();

@@ -1,10 +1,10 @@
 // Sprites by name from the content folder: "fruit0/body" is <content>/art/fruit0/body.png
 // (or .jpg), with its pivot and pixels per unit from <content>/art/fruit0/meta.json:
 //   {"pivot":[0.5,0.5], "sprites":{"body":{"pivot":[0.5,0.1], "ppu":200}}}
-// Each sprite is loaded once and shared; a missing or broken one is logged once and is null.
+// The content folder is the one Resources uses. Each sprite is loaded once and shared; a
+// missing or broken one is logged once and is null.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -16,10 +16,7 @@ inline constexpr float DEFAULT_PIXELS_PER_UNIT = 200.0f;
 
 std::shared_ptr<const Sprite> Get(std::string_view name);
 
-// Where sprites are read from; the start-up code sets it from --content or the default.
-void SetContentFolder(std::filesystem::path folder);
-const std::filesystem::path& ContentFolder();
-// Forgets every loaded sprite (a new content folder, or a test starting afresh).
+// Forgets every loaded sprite; a change of content folder does this by itself.
 void ClearCache();
 
 }  // namespace Engine::Sprites

@@ -1,5 +1,5 @@
 // A throw-away content folder for one test: write files and PNGs into it, point the
-// engine's sprites at it, and remove it afterwards.
+// engine's resources at it, and remove it afterwards.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Sprites.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Texture.h"
 
 namespace EngineTest {
@@ -23,10 +23,12 @@ class ContentFolder {
             ("pairadise-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(root_);
-    Engine::Sprites::SetContentFolder(root_);
+    Engine::Resources::SetContentDirectory(root_);
   }
   ~ContentFolder() {
-    Engine::Sprites::SetContentFolder("content");
+    if (const auto usual = Engine::Resources::FindContentDirectory().found) {
+      Engine::Resources::SetContentDirectory(*usual);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }

@@ -91,12 +91,12 @@ TEST(Sprites, MissingBrokenAndUnsafeNamesAreLoggedOnceAndGiveNothing) {
     const char* logStart;
   };
   const Case cases[] = {
-      {"fruit9/body", "Sprite \"fruit9/body\" not found"},
+      {"fruit9/body", "Resource \"art/fruit9/body\" (.png, .jpg, .jpeg) was not found"},
       {"broken/picture", "Sprite \"broken/picture\" could not be decoded"},
-      {"../outside", "Sprite name \"../outside\" is not a plain path"},
-      {"/etc/passwd", "Sprite name \"/etc/passwd\" is not a plain path"},
-      {"a//b", "Sprite name \"a//b\" is not a plain path"},
-      {"", "Sprite name \"\" is not a plain path"},
+      {"../outside", "Sprite name \"../outside\" refused"},
+      {"/etc/passwd", "Sprite name \"/etc/passwd\" refused"},
+      {"a//b", "Sprite name \"a//b\" refused"},
+      {"", "Sprite name \"\" refused"},
   };
   for (const Case& c : cases) {
     HeadlessHost host;
