@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "core/Board.h"
+#include "tests/core/BoardPicture.h"
+#include "tests/core/CaseName.h"
+#include "tests/core/RecordingListener.h"
+
+namespace {
+
+struct MatchCase {
+  const char* name;
+  std::vector<std::string> before;
+  bool allGone;
+  std::vector<std::string> after;
+  std::vector<std::string> calls;  // empty: not compared
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
+const MatchCase MATCH_CASES[] = {
+    {"two equal fruits pair", {"a. a."}, true, {".. .."},
+     {"heart 0.000 -0.280", "matching", "fade 0,0", "fade 1,0", "sound pair"}},
+    {"a pair leaves other fruits", {"a. a. b."}, false, {".. .. b."}, {}},
+    {"two pairs report the double match", {"a. a.", "b. b."}, true, {".. ..", ".. .."},
+     {"heart 0.000 0.190", "matching", "fade 0,0", "fade 1,0", "sound pair", "heart 0.000 -0.750",
+      "matching", "fade 0,1", "fade 1,1", "sound pair", "achievement 3"}},
+    {"three pairs report nothing", {"a. a.", "b. b.", "c. c."}, true, {".. ..", ".. ..", ".. .."}, {}},
+    {"three in a row: the left two pair", {"a. a. a."}, false, {".. .. a."}, {}},
+    {"an L: right comes before down", {"a. a.", "a. .."}, false, {".. ..", "a. .."}, {}},
+    {"a vertical pair", {"b. ..", "b. .."}, true, {".. ..", ".. .."}, {}},
+    {"no pairs with stones, walls or other kinds", {"a. o. a.", "b. #. c~"}, false, {"a. o. a.", "b. #. c~"},
+     {}},
+    {"a board without fruit is won", {"o. #."}, true, {"o. #."}, {}},
+};
+
+class BoardMatch : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(BoardMatch, PairsNeighboursInReadingOrder) {
+  const MatchCase& c = GetParam();
+  RecordingListener listener;
+  Board board(listener);
+  listener.board = &board;
+  ASSERT_TRUE(board.LoadLevel(BoardPicture::Level(c.before), 0));
+  EXPECT_EQ(board.Match(), c.allGone);
+  EXPECT_EQ(BoardPicture::Draw(board), c.after);
+  if (!c.calls.empty()) {
+    EXPECT_EQ(listener.calls, c.calls);
+  }
+  const auto achievements = listener.Calls("achievement");
+  const auto hearts = listener.Calls("heart");
+  EXPECT_EQ(achievements.size(), hearts.size() == 2 ? 1u : 0u);
+  for (int r = 0; r < board.Height(); ++r) {
+    for (int c2 = 0; c2 < board.Width(); ++c2) {
+      if (board.At(c2, r).top == Tile::NOTHING) {
+        EXPECT_EQ(board.At(c2, r).item, nullptr) << c2 << "," << r;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardMatch, testing::ValuesIn(MATCH_CASES), CaseName<MatchCase>);
+
+TEST(BoardMatchAfterMud, NothingPairsAfterAFruitRanIntoMud) {
+  RecordingListener listener;
+  Board board(listener);
+  listener.board = &board;
+  ASSERT_TRUE(board.LoadLevel(BoardPicture::Level({"a. .. .~ a."}), 0));
+  ASSERT_TRUE(board.Move(eMove::RIGHT));
+  ASSERT_EQ(BoardPicture::Draw(board), (std::vector<std::string>{".. .. a~ a."}));
+  EXPECT_FALSE(board.Match());
+  EXPECT_EQ(BoardPicture::Draw(board), (std::vector<std::string>{".. .. a~ a."}));
+  EXPECT_TRUE(listener.Calls("heart").empty());
+}
+
+struct SightCase {
+  const char* name;
+  std::vector<std::string> picture;
+  bool caught;
+  std::vector<std::string> calls;
+};
+
+void PrintTo(const SightCase& c, std::ostream* os) { *os << c.name; }
+
+const SightCase SIGHT_CASES[] = {
+    {"sight passes empty, mud and arrow floors", {"R. .. .~ .> a."}, true, {"anteater 4,0 0,0"}},
+    {"a stone hides the fruit", {"R. o. a."}, false, {}},
+    {"another anteater hides the fruit", {"R. L. a."}, false, {}},
+    {"a wall hides the fruit", {"a.", "#.", "U."}, false, {}},
+    {"looking up", {"a.", "..", "U."}, true, {"anteater 0,0 0,2"}},
+    {"looking down", {"D.", "b."}, true, {"anteater 0,1 0,0"}},
+    {"looking left at a neighbour", {"a. L."}, true, {"anteater 0,0 1,0"}},
+    {"looking off the board", {"a. R."}, false, {}},
+    {"only the first anteater in reading order catches", {"R. a.", "R. b."}, true, {"anteater 1,0 0,0"}},
+    {"a stone is not caught", {"R. o."}, false, {}},
+};
+
+class BoardSight : public testing::TestWithParam<SightCase> {};
+
+TEST_P(BoardSight, AnteaterCatchesTheFirstFruitInSight) {
+  const SightCase& c = GetParam();
+  RecordingListener listener;
+  Board board(listener);
+  listener.board = &board;
+  ASSERT_TRUE(board.LoadLevel(BoardPicture::Level(c.picture), 0));
+  EXPECT_EQ(board.PostCheck(), c.caught);
+  EXPECT_EQ(listener.calls, c.calls);
+  EXPECT_EQ(BoardPicture::Draw(board), c.picture) << "a catch changes no code";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardSight, testing::ValuesIn(SIGHT_CASES), CaseName<SightCase>);
+
+TEST(BoardClearTile, EmptiesCodeAndPiece) {
+  RecordingListener listener;
+  Board board(listener);
+  ASSERT_TRUE(board.LoadLevel(BoardPicture::Level({"a~"}), 0));
+  board.ClearTile(0, 0);
+  EXPECT_EQ(board.At(0, 0).top, Tile::NOTHING);
+  EXPECT_EQ(board.At(0, 0).item, nullptr);
+  EXPECT_EQ(board.At(0, 0).bottom, Tile::MUD);
+}
+
+}  // namespace
