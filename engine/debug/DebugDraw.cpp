@@ -45,19 +45,19 @@ void SetEnabled(bool enabled) {
 
 bool Enabled() { return TheOverlay().enabled; }
 
-void AddLine(Vec2 from, Vec2 to, DebugColor color) {
+void AddLine(Vec2 from, Vec2 to, Color color) {
   if (Enabled()) {
     ShapesOfThisFrame().lines.push_back({from, to, color});
   }
 }
 
-void AddRectangle(Vec2 min, Vec2 max, DebugColor color) {
+void AddRectangle(Vec2 min, Vec2 max, Color color) {
   if (Enabled()) {
     ShapesOfThisFrame().rectangles.push_back({min, max, color});
   }
 }
 
-void AddCircle(Vec2 centre, float radius, DebugColor color) {
+void AddCircle(Vec2 centre, float radius, Color color) {
   if (Enabled()) {
     ShapesOfThisFrame().circles.push_back({centre, radius, color});
   }

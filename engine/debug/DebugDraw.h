@@ -7,24 +7,16 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Color.h"
 
 namespace Engine {
 
-struct DebugColor {
-  float r = 1.0f;
-  float g = 1.0f;
-  float b = 1.0f;
-  float a = 1.0f;
-
-  friend constexpr bool operator==(DebugColor, DebugColor) = default;
-};
-
 namespace DebugColors {
-inline constexpr DebugColor YELLOW{1.0f, 0.92f, 0.016f, 1.0f};
-inline constexpr DebugColor RED{1.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr DebugColor CYAN{0.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr DebugColor GREEN{0.0f, 1.0f, 0.0f, 1.0f};
-inline constexpr DebugColor WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color YELLOW{1.0f, 0.92f, 0.016f, 1.0f};
+inline constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color CYAN{0.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color GREEN{0.0f, 1.0f, 0.0f, 1.0f};
+inline constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace DebugColors
 
 namespace DebugDraw {
@@ -32,20 +24,20 @@ namespace DebugDraw {
 struct Line {
   Vec2 from;
   Vec2 to;
-  DebugColor color;
+  Color color;
 };
 
 // An axis-aligned outline from min (bottom left) to max (top right).
 struct Rectangle {
   Vec2 min;
   Vec2 max;
-  DebugColor color;
+  Color color;
 };
 
 struct Circle {
   Vec2 centre;
   float radius = 0.0f;
-  DebugColor color;
+  Color color;
 };
 
 struct Shapes {
@@ -59,9 +51,9 @@ struct Shapes {
 void SetEnabled(bool enabled);
 bool Enabled();
 
-void AddLine(Vec2 from, Vec2 to, DebugColor color);
-void AddRectangle(Vec2 min, Vec2 max, DebugColor color);
-void AddCircle(Vec2 centre, float radius, DebugColor color);
+void AddLine(Vec2 from, Vec2 to, Color color);
+void AddRectangle(Vec2 min, Vec2 max, Color color);
+void AddCircle(Vec2 centre, float radius, Color color);
 
 // The shapes added in the current frame of the running engine; empty when the overlay is off.
 const Shapes& CurrentShapes();

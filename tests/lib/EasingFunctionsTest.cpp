@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/Ease.h"
 #include "lib/easing/EasingFunctions.h"
+#include "lib/easing/GravityBounceEasing.h"
 
 namespace {
 
@@ -76,6 +78,17 @@ TEST(EasingOvershoot, PeaksAndDipsAreWhereTheCurvesPromise) {
   EXPECT_NEAR(Extreme(&EasingFunctions::Pop5rev, false), -0.125f, 1e-4f);
   EXPECT_NEAR(Extreme(&EasingFunctions::ParabolicOvershoot10In, true), 1.1f, 1e-3f);
   EXPECT_NEAR(Extreme(&EasingFunctions::ParabolicOvershoot10Out, false), -0.1f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EasingCurves, FitTheTweensCustomCurveSlot) {
+  const Engine::EaseFunction pop = &EasingFunctions::Pop5;
+  const Engine::EaseFunction bounce = Lib::Easing::GravityBounceEasing(2, 0.15f, true);
+  EXPECT_FLOAT_EQ(pop(1.0f, 2.0f, Engine::DEFAULT_EASE_AMPLITUDE, Engine::DEFAULT_EASE_PERIOD), 1.0f);
+  EXPECT_FLOAT_EQ(bounce(0.0f, 2.0f, Engine::DEFAULT_EASE_AMPLITUDE, Engine::DEFAULT_EASE_PERIOD), 1.0f);
 }
 
 }  // namespace
