@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/debug/DebugDraw.h"
+#include "engine/render/Sprites.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 
@@ -27,9 +28,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  if (!options.contentDir.empty() && !Engine::Resources::SetContentDirectory(options.contentDir)) {
+  if (!Engine::Resources::ChooseContentDirectory(options.contentDir)) {
     return 2;
   }
+  Engine::Sprites::SetContentFolder(Engine::Resources::ContentDirectory());
 
   Engine::Runtime runtime;
   Engine::DebugDraw::SetEnabled(options.debugDraw);

@@ -117,6 +117,19 @@ bool SetContentDirectory(const fs::path& dir) {
   return true;
 }
 
+bool ChooseContentDirectory(const fs::path& dir) {
+  if (!dir.empty()) {
+    return SetContentDirectory(dir);
+  }
+  const ContentSearch search = FindContentDirectory();
+  if (!search.found) {
+    ChosenDirectory().reset();
+    ContentDirectory();  // reports where it looked
+    return false;
+  }
+  return SetContentDirectory(*search.found);
+}
+
 bool Exists(std::string_view name) {
   return NameProblem(name).empty() && IsFile(ContentDirectory() / fs::path(std::string(name)));
 }

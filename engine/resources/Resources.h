@@ -19,6 +19,10 @@ const std::filesystem::path& ContentDirectory();
 // is not a folder, in which case the folder in use does not change.
 bool SetContentDirectory(const std::filesystem::path& dir);
 
+// Chooses the folder at start-up: dir when it is not empty (the --content option),
+// otherwise the one FindContentDirectory finds; false with an error logged when neither is.
+bool ChooseContentDirectory(const std::filesystem::path& dir);
+
 struct ContentSearch {
   std::optional<std::filesystem::path> found;
   std::vector<std::filesystem::path> tried;  // in the order looked at

@@ -1,0 +1,48 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/resources/Resources.h"
+
+namespace Engine::Audio {
+namespace {
+
+// Null entries remember names that failed, so a missing sound is reported once.
+std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Clips() {
+  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+  return clips;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> Clip(std::string_view name) {
+  auto& clips = Clips();
+  if (auto it = clips.find(name); it != clips.end()) {
+    return it->second;
+  }
+  std::shared_ptr<const AudioClip> clip;
+  if (const auto path = Resources::LocateWithExtension(name, {".ogg", ".wav"})) {
+    clip = std::make_shared<const AudioClip>(std::string(name), *path);
+  }
+  clips.emplace(std::string(name), clip);
+  return clip;
+}
+
+bool Available() { return AudioDevice::Open(); }
+
+void SetPaused(bool paused) { AudioDevice::SetPaused(paused); }
+
+bool Paused() { return AudioDevice::Paused(); }
+
+int PlayingSoundCount() { return AudioDevice::IsOpen() ? Mix_Playing(-1) : 0; }
+
+void Shutdown() {
+  AudioDevice::Close();
+  Clips().clear();
+}
+
+}  // namespace Engine::Audio

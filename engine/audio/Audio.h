@@ -1,0 +1,29 @@
+// The game's sound: clips by name, the audio device and pausing everything. The device is
+// opened on first use; when none can be opened the game goes on silently after one
+// warning, and sources behave as if they played.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Engine::Audio {
+
+// The clip of that name, loaded once; null with an error logged when there is no such file.
+std::shared_ptr<const AudioClip> Clip(std::string_view name);
+
+// True when sound can be heard: an audio device is open (opening it if need be).
+bool Available();
+
+// Pauses or resumes every sound and the music; sounds started while paused wait too.
+void SetPaused(bool paused);
+bool Paused();
+
+// Sound effects playing now (paused ones included).
+int PlayingSoundCount();
+
+// Stops every sound, forgets the loaded clips and closes the device (tests, shut-down).
+void Shutdown();
+
+}  // namespace Engine::Audio
