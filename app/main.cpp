@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/debug/DebugDraw.h"
-#include "engine/render/Sprites.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 
@@ -31,7 +30,6 @@ int main(int argc, char** argv) {
   if (!Engine::Resources::ChooseContentDirectory(options.contentDir)) {
     return 2;
   }
-  Engine::Sprites::SetContentFolder(Engine::Resources::ContentDirectory());
 
   Engine::Runtime runtime;
   Engine::DebugDraw::SetEnabled(options.debugDraw);

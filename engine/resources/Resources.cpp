@@ -77,7 +77,10 @@ std::optional<std::string> ReadFile(std::string_view name) {
 ContentSearch FindContentDirectory() {
   const fs::path executable = ExecutableDirectory();
   ContentSearch search;
-  search.tried = {executable / "content", executable.parent_path() / "share" / "pairadise" / "content"};
+  // Beside the executable; one folder up in a build tree (the game is built in app/); and
+  // the install location.
+  search.tried = {executable / "content", executable.parent_path() / "content",
+                  executable.parent_path() / "share" / "pairadise" / "content"};
   for (const fs::path& candidate : search.tried) {
     if (IsDirectory(candidate)) {
       search.found = candidate.lexically_normal();

@@ -27,7 +27,8 @@ struct ContentSearch {
   std::optional<std::filesystem::path> found;
   std::vector<std::filesystem::path> tried;  // in the order looked at
 };
-// Looks for "content" beside the executable, then in the install location
+// Looks for "content" beside the executable, then in the folder above it (the build tree,
+// where the game is built in app/), then in the install location
 // (<prefix>/share/pairadise/content for an executable in <prefix>/bin).
 ContentSearch FindContentDirectory();
 
