@@ -41,6 +41,15 @@ int main(int argc, char** argv) {
   }
 
   std::string error;
+  if (!options.screenshotFile.empty()) {
+    runtime.SetScreenSize({1280, 800});
+    runtime.LoadSceneNow(scene);
+    if (!Engine::RunOffscreen(runtime, options.frames, options.screenshotFile, error)) {
+      std::fprintf(stderr, "pairadise: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
   Engine::WindowOptions windowOptions;
   windowOptions.fullscreen = options.fullscreen;
   auto window = Engine::Window::Open(windowOptions, error);

@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "engine/render/OffscreenTarget.h"
+#include "engine/sdl/Frame.h"
+
 namespace Engine {
 namespace {
 
@@ -34,6 +37,7 @@ std::optional<Key> MapKey(SDL_Keycode code) {
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<Painter> painter;
   bool fullscreen = false;
 
   // Window coordinates to drawable pixels with the origin at the bottom left.
@@ -61,6 +65,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
             "). To run without a display, set SDL_VIDEODRIVER=offscreen.";
     return nullptr;
   }
+  // Without a display SDL quietly falls back to a driver that shows nothing; a game running
+  // unseen would look like a hang, so that only happens when someone asked for it.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const bool invisible = driver == "offscreen" || driver == "dummy";
+  if (invisible && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = "Pairadise needs a display and could not find one (no X11 or Wayland session). To run "
+            "without a display, set SDL_VIDEODRIVER=offscreen, or use --screenshot FILE.";
+    return nullptr;
+  }
   // Touch drives the primary pointer; mouse events made up from touches would double it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -85,10 +99,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_DestroyWindow(impl->window);
     return nullptr;
   }
+  impl->painter = std::make_unique<Painter>(impl->renderer);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
 Window::~Window() {
+  impl_->painter.reset();
   if (impl_->renderer != nullptr) {
     SDL_DestroyRenderer(impl_->renderer);
   }
@@ -148,10 +164,7 @@ bool Window::PumpEvents(InputState& input) {
   return running;
 }
 
-void Window::BeginFrame() {
-  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(impl_->renderer);
-}
+Painter& Window::GetPainter() { return *impl_->painter; }
 
 void Window::Present() { SDL_RenderPresent(impl_->renderer); }
 
@@ -177,12 +190,29 @@ void RunGameLoop(Runtime& runtime, Window& window, int maxFrames) {
       break;
     }
     runtime.SetScreenSize(window.DrawableSize());
-    window.BeginFrame();
     const double now = window.NowSeconds();
     runtime.Step(static_cast<float>(now - last));
     last = now;
+    DrawFrame(runtime, window.GetPainter());
     window.Present();
   }
+}
+
+bool RunOffscreen(Runtime& runtime, int frames, const std::string& pngPath, std::string& error) {
+  const ScreenSize size = runtime.GetScreenSize();
+  auto target = OffscreenTarget::Open(size.width, size.height, error);
+  if (!target) {
+    return false;
+  }
+  for (int frame = 0; frame < frames; ++frame) {
+    runtime.Step(1.0f / 60.0f);
+    DrawFrame(runtime, target->GetPainter());
+  }
+  if (!target->SavePng(pngPath, error)) {
+    error = "Could not save the screenshot " + pngPath + ": " + error;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace Engine

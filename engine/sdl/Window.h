@@ -1,11 +1,13 @@
-// The game's window on SDL2: opens it, turns SDL events into engine input, toggles
-// fullscreen (F11, Alt+Enter) and presents frames. The only place that includes SDL.
+// The game's window on SDL2: opens it (1280 x 800 by default, resizable, sharp on high-DPI
+// screens, in step with the display), turns SDL events into engine input (a touch is the
+// primary pointer), toggles fullscreen (F11, Alt+Enter) and presents frames.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Painter.h"
 
 namespace Engine {
 
@@ -26,8 +28,7 @@ class Window {
 
   // Queues this frame's input; false once the player closed the window.
   bool PumpEvents(InputState& input);
-  // Clears the back buffer before a frame is drawn.
-  void BeginFrame();
+  Painter& GetPainter();
   void Present();
   ScreenSize DrawableSize() const;
   void ToggleFullscreen();
@@ -39,7 +40,11 @@ class Window {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs frames until the window closes (or maxFrames frames when it is positive).
+// Runs and draws frames until the window closes (or maxFrames frames when it is positive).
 void RunGameLoop(Runtime& runtime, Window& window, int maxFrames);
+
+// Runs frames of 1/60 s drawn offscreen at the runtime's screen size, with no window, and
+// saves the last one as a PNG; false with error set when the picture cannot be made or saved.
+bool RunOffscreen(Runtime& runtime, int frames, const std::string& pngPath, std::string& error);
 
 }  // namespace Engine

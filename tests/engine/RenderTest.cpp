@@ -1,0 +1,120 @@
+// Pixels drawn by the offscreen renderer for small scenes whose result is known exactly.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/host/HeadlessHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/Frame.h"
+
+namespace {
+
+using Engine::HeadlessHost;
+using Engine::SceneObject;
+using Engine::SpriteRenderer;
+
+constexpr std::uint32_t RED = 0xffff0000u;
+constexpr std::uint32_t GREEN = 0xff00ff00u;
+constexpr std::uint32_t BLUE = 0xff0000ffu;
+constexpr std::uint32_t BLACK = 0xff000000u;
+
+// A sprite of width x height pixels at 100 pixels per unit: left half one colour, right half another.
+std::shared_ptr<const Engine::Sprite> Halves(int width, int height, std::uint32_t left, std::uint32_t right) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels[static_cast<std::size_t>(y * width + x)] = x < width / 2 ? left : right;
+    }
+  }
+  auto texture = Engine::Texture::FromPixels(width, height, pixels);
+  return Engine::Sprite::Create(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                                {0.5f, 0.5f}, 100.0f);
+}
+
+// A 200 x 100 pixel screen showing 2 x 1 units: world (0, 0) is pixel (100, 50).
+class Stage {
+ public:
+  Stage() : host_({200, 100}) {
+    SceneObject::Create("Camera").AddComponent<Engine::Camera>().SetOrthographicSize(0.5f);
+    std::string error;
+    target_ = Engine::OffscreenTarget::Open(200, 100, error);
+    EXPECT_TRUE(target_) << error;
+  }
+
+  SpriteRenderer& Add(std::shared_ptr<const Engine::Sprite> sprite, Engine::Vec3 position, const char* layer = "Default") {
+    SceneObject& object = SceneObject::Create("sprite");
+    object.SetLocalPosition(position);
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    renderer.SetSortingLayerName(layer);
+    return renderer;
+  }
+
+  // Pixel (x, y) counted from the top left of the screen after one frame.
+  std::shared_ptr<Engine::Texture> Render() {
+    host_.Step();
+    Engine::DrawFrame(host_.GetRuntime(), target_->GetPainter());
+    return target_->Snapshot();
+  }
+
+  Engine::Painter& GetPainter() { return target_->GetPainter(); }
+
+ private:
+  HeadlessHost host_;
+  std::unique_ptr<Engine::OffscreenTarget> target_;
+};
+
+TEST(Render, SpritesLandWhereTheCameraSaysAndInDrawOrder) {
+  Stage stage;
+  stage.Add(Halves(40, 40, RED, RED), {0, 0, 0}, "Items");
+  stage.Add(Halves(40, 40, BLUE, BLUE), {0.2f, 0, 0}, "Default");  // behind, though added later
+  auto picture = stage.Render();
+  EXPECT_EQ(picture->PixelAt(100, 50), RED);
+  EXPECT_EQ(picture->PixelAt(85, 35), RED);
+  EXPECT_EQ(picture->PixelAt(135, 50), BLUE);  // the part of blue not covered
+  EXPECT_EQ(picture->PixelAt(10, 10), BLACK);
+  EXPECT_EQ(picture->PixelAt(100, 75), BLACK);
+}
+
+TEST(Render, OpacityBlendsAndFlipMirrorsAboutThePivot) {
+  Stage stage;
+  stage.Add(Halves(40, 20, RED, GREEN), {-0.5f, 0, 0}).SetFlipX(true);
+  auto& faded = stage.Add(Halves(40, 20, BLUE, BLUE), {0.5f, 0, 0});
+  faded.SetOpacity(0.5f);
+  auto picture = stage.Render();
+  EXPECT_EQ(picture->PixelAt(40, 50), GREEN);
+  EXPECT_EQ(picture->PixelAt(60, 50), RED);
+  const std::uint32_t blended = picture->PixelAt(150, 50);
+  EXPECT_NEAR(static_cast<int>(blended & 0xffu), 128, 2);
+  EXPECT_EQ(blended & 0x00ffff00u, 0u);
+}
+
+TEST(Render, RotatedAndScaledSpritesCoverTheirTransformedBox) {
+  Stage stage;
+  // A 0.8 x 0.2 unit bar turned a quarter turn stands 80 pixels tall and 20 wide.
+  auto& bar = stage.Add(Halves(80, 20, GREEN, GREEN), {0, 0, 0});
+  bar.Object().SetLocalRotation(90.0f);
+  // A 0.2 unit square scaled by 2 covers 40 pixels.
+  auto& square = stage.Add(Halves(20, 20, RED, RED), {0.6f, 0, 0});
+  square.Object().SetLocalScale({2, 2, 1});
+  auto picture = stage.Render();
+  EXPECT_EQ(picture->PixelAt(100, 15), GREEN);
+  EXPECT_EQ(picture->PixelAt(100, 85), GREEN);
+  EXPECT_EQ(picture->PixelAt(125, 50), BLACK);
+  EXPECT_EQ(picture->PixelAt(142, 50), RED);
+  EXPECT_EQ(picture->PixelAt(178, 50), RED);
+  EXPECT_EQ(picture->PixelAt(160, 25), BLACK);
+}
+
+TEST(Render, SpritesOffTheScreenAreNotHandedToTheRenderer) {
+  Stage stage;
+  stage.Add(Halves(20, 20, RED, RED), {0, 0, 0});
+  stage.Add(Halves(20, 20, RED, RED), {5, 0, 0});
+  stage.Render();
+  EXPECT_EQ(stage.GetPainter().QuadCount(), 1);
+}
+
+}  // namespace
