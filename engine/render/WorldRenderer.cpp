@@ -16,8 +16,6 @@ Vec2 ToTarget(const Camera& camera, float targetHeight, Vec2 world) {
   return {screen.x, targetHeight - screen.y};
 }
 
-Color FromDebug(DebugColor color) { return {color.r, color.g, color.b, color.a}; }
-
 }  // namespace
 
 void DrawSprite(const SpriteRenderer& renderer, const Camera& camera, Painter& painter) {
@@ -53,13 +51,13 @@ void DrawDebugOverlay(const Camera& camera, Painter& painter) {
   const float height = static_cast<float>(painter.OutputSize().height);
   const DebugDraw::Shapes& shapes = DebugDraw::CurrentShapes();
   for (const DebugDraw::Line& line : shapes.lines) {
-    painter.DrawLine(ToTarget(camera, height, line.from), ToTarget(camera, height, line.to), FromDebug(line.color));
+    painter.DrawLine(ToTarget(camera, height, line.from), ToTarget(camera, height, line.to), line.color);
   }
   for (const DebugDraw::Rectangle& box : shapes.rectangles) {
     const Vec2 corners[4] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
     for (int i = 0; i < 4; ++i) {
       painter.DrawLine(ToTarget(camera, height, corners[i]), ToTarget(camera, height, corners[(i + 1) % 4]),
-                       FromDebug(box.color));
+                       box.color);
     }
   }
   constexpr int SEGMENTS = 32;
@@ -69,7 +67,7 @@ void DrawDebugOverlay(const Camera& camera, Painter& painter) {
       const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / SEGMENTS;
       const Vec2 p0 = circle.centre + Vec2{std::cos(a0), std::sin(a0)} * circle.radius;
       const Vec2 p1 = circle.centre + Vec2{std::cos(a1), std::sin(a1)} * circle.radius;
-      painter.DrawLine(ToTarget(camera, height, p0), ToTarget(camera, height, p1), FromDebug(circle.color));
+      painter.DrawLine(ToTarget(camera, height, p0), ToTarget(camera, height, p1), circle.color);
     }
   }
 }
