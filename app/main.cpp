@@ -9,6 +9,7 @@
 #include "engine/debug/DebugDraw.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
+#include "engine/text/Localization.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
   if (!Engine::Resources::ChooseContentDirectory(options.contentDir)) {
     return 2;
   }
+  Engine::Localization::SetPreferredLanguage(options.language);
+  Engine::Localization::UseDeviceLanguage();
 
   Engine::Runtime runtime;
   Engine::DebugDraw::SetEnabled(options.debugDraw);
