@@ -1,0 +1,183 @@
+#include "engine/files/Files.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace Engine::Files {
+namespace {
+
+std::string& DirectoryOverride() {
+  static std::string directory;
+  return directory;
+}
+
+BeforeRenameHook& Hook() {
+  static BeforeRenameHook hook;
+  return hook;
+}
+
+std::string Reason(const std::string& what, const std::string& path) {
+  return what + " \"" + path + "\": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (result < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    written += static_cast<std::size_t>(result);
+  }
+  return true;
+}
+
+// Makes a finished rename survive a power cut: the folder's entry is flushed too.
+void SyncDirectoryOf(const std::string& path) {
+  const std::string directory = std::filesystem::path(path).parent_path().string();
+  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+std::string DataDirectory() {
+  std::string directory = DirectoryOverride();
+  if (directory.empty()) {
+    if (char* preferred = SDL_GetPrefPath("Pairadise", "Pairadise")) {
+      directory = preferred;
+      SDL_free(preferred);
+    } else {
+      directory = ".";
+    }
+  }
+  if (directory.back() != '/') {
+    directory += '/';
+  }
+  return directory;
+}
+
+void SetDataDirectory(std::string directory) { DirectoryOverride() = std::move(directory); }
+
+std::string Join(std::string_view directory, std::string_view name) {
+  std::string path(directory);
+  if (!path.empty() && path.back() != '/') {
+    path += '/';
+  }
+  path += name;
+  return path;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool CreateDirectories(const std::string& path, std::string& error) {
+  std::error_code code;
+  std::filesystem::create_directories(path, code);
+  if (code || !std::filesystem::is_directory(path, code)) {
+    error = "cannot create the folder \"" + path + "\": " + (code ? code.message() : "a file is in the way");
+    return false;
+  }
+  return true;
+}
+
+bool Read(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = Reason("cannot open", path);
+    return false;
+  }
+  bytes.clear();
+  std::uint8_t buffer[16384];
+  for (;;) {
+    const ssize_t result = ::read(fd, buffer, sizeof buffer);
+    if (result < 0 && errno == EINTR) {
+      continue;
+    }
+    if (result < 0) {
+      error = Reason("cannot read", path);
+      ::close(fd);
+      return false;
+    }
+    if (result == 0) {
+      break;
+    }
+    if (bytes.size() + static_cast<std::size_t>(result) > maxBytes) {
+      error = "\"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes";
+      ::close(fd);
+      return false;
+    }
+    bytes.insert(bytes.end(), buffer, buffer + result);
+  }
+  ::close(fd);
+  return true;
+}
+
+bool Delete(const std::string& path, std::string& error) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    error = Reason("cannot delete", path);
+    return false;
+  }
+  return true;
+}
+
+bool Rename(const std::string& from, const std::string& to, std::string& error) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    error = Reason("cannot rename \"" + from + "\" to", to);
+    return false;
+  }
+  SyncDirectoryOf(to);
+  return true;
+}
+
+bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+  const std::string temporary = path + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = Reason("cannot create", temporary);
+    return false;
+  }
+  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (!written) {
+    error = Reason("cannot write", temporary);
+  }
+  if (::close(fd) != 0 && written) {
+    error = Reason("cannot write", temporary);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (Hook() && !Hook()(temporary)) {
+    error = "the write of \"" + path + "\" was stopped before its rename";
+    return false;
+  }
+  if (!Rename(temporary, path, error)) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+void SetBeforeRenameHook(BeforeRenameHook hook) { Hook() = std::move(hook); }
+
+}  // namespace Engine::Files

@@ -1,0 +1,39 @@
+// The player's own files: the persistent data directory and the few file operations the
+// save needs. Nothing here raises; a failure is false with the reason in error.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::Files {
+
+// The per-user folder of the game (SDL_GetPrefPath) unless one was set; always ends in '/'.
+std::string DataDirectory();
+// Uses directory from now on (the --data-dir option, tests); empty goes back to the default.
+void SetDataDirectory(std::string directory);
+
+std::string Join(std::string_view directory, std::string_view name);
+bool Exists(const std::string& path);
+bool CreateDirectories(const std::string& path, std::string& error);
+// Reads a whole file of at most maxBytes.
+bool Read(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes, std::string& error);
+// Deletes the file; a missing file is no failure.
+bool Delete(const std::string& path, std::string& error);
+// Moves the file to the new name, replacing any file already there.
+bool Rename(const std::string& from, const std::string& to, std::string& error);
+
+// Replaces the file at path so that it holds either its old content or all of bytes, never
+// a mix, even if the program or the machine stops half way: the bytes go to a temporary file
+// in the same folder, are flushed to disk, and only then renamed over the old file.
+bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+
+// Runs after the temporary file is complete and flushed and before the rename; returning
+// false stops the write there, as a crash would. Tests use it; the game installs none.
+using BeforeRenameHook = std::function<bool(const std::string& temporaryPath)>;
+void SetBeforeRenameHook(BeforeRenameHook hook);
+
+}  // namespace Engine::Files

@@ -1,0 +1,103 @@
+#include "engine/files/Files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Files = Engine::Files;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  FilesTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pairadise-files-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~FilesTest() override {
+    Files::SetBeforeRenameHook({});
+    Files::SetDataDirectory({});
+    std::filesystem::remove_all(dir_);
+  }
+  std::string Path(const std::string& name) const { return Files::Join(dir_, name); }
+  static std::string Content(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+  std::string dir_;
+};
+
+TEST_F(FilesTest, JoinsPathsWithOneSeparator) {
+  EXPECT_EQ(Files::Join("/a/b", "saveGame.dat"), "/a/b/saveGame.dat");
+  EXPECT_EQ(Files::Join("/a/b/", "saveGame.dat"), "/a/b/saveGame.dat");
+  EXPECT_EQ(Files::Join("", "saveGame.dat"), "saveGame.dat");
+}
+
+TEST_F(FilesTest, TheDataDirectoryCanBeChosenAndEndsInASeparator) {
+  Files::SetDataDirectory(dir_);
+  EXPECT_EQ(Files::DataDirectory(), dir_ + "/");
+  Files::SetDataDirectory({});
+  EXPECT_NE(Files::DataDirectory(), dir_ + "/");
+  EXPECT_EQ(Files::DataDirectory().back(), '/');
+}
+
+TEST_F(FilesTest, AnAtomicWriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+  std::string error;
+  ASSERT_TRUE(Files::WriteAtomically(Path("f"), Bytes("a much longer old content"), error)) << error;
+  ASSERT_TRUE(Files::WriteAtomically(Path("f"), Bytes("new"), error)) << error;
+  EXPECT_EQ(Content(Path("f")), "new");
+  EXPECT_FALSE(Files::Exists(Path("f.tmp")));
+}
+
+TEST_F(FilesTest, AWriteStoppedBeforeItsRenameKeepsTheOldContent) {
+  std::string error;
+  ASSERT_TRUE(Files::WriteAtomically(Path("f"), Bytes("old"), error));
+  Files::SetBeforeRenameHook([](const std::string& temporary) {
+    EXPECT_EQ(Content(temporary), "new");
+    return false;
+  });
+  EXPECT_FALSE(Files::WriteAtomically(Path("f"), Bytes("new"), error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Content(Path("f")), "old");
+}
+
+TEST_F(FilesTest, FailuresAreReportedNeverRaised) {
+  std::ofstream(Path("file")) << "x";
+  std::string error;
+  EXPECT_FALSE(Files::WriteAtomically(Path("file") + "/inside", Bytes("x"), error));
+  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+  EXPECT_FALSE(Files::CreateDirectories(Path("file") + "/sub", error));
+  std::vector<std::uint8_t> bytes;
+  EXPECT_FALSE(Files::Read(Path("missing"), bytes, 100, error));
+  EXPECT_TRUE(Files::Delete(Path("missing"), error));
+  EXPECT_FALSE(Files::Rename(Path("missing"), Path("other"), error));
+}
+
+TEST_F(FilesTest, ReadsWholeFilesUpToALimit) {
+  std::ofstream(Path("f"), std::ios::binary) << std::string(40000, 'z');
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(Files::Read(Path("f"), bytes, 40000, error)) << error;
+  EXPECT_EQ(bytes.size(), 40000u);
+  EXPECT_FALSE(Files::Read(Path("f"), bytes, 39999, error));
+  EXPECT_NE(error.find("larger than"), std::string::npos);
+}
+
+TEST_F(FilesTest, CreatesNestedDirectoriesAndDeletesFiles) {
+  std::string error;
+  ASSERT_TRUE(Files::CreateDirectories(Path("a/b/c"), error)) << error;
+  ASSERT_TRUE(Files::CreateDirectories(Path("a/b/c"), error)) << error;
+  std::ofstream(Path("a/b/c/f")) << "x";
+  EXPECT_TRUE(Files::Exists(Path("a/b/c/f")));
+  EXPECT_TRUE(Files::Delete(Path("a/b/c/f"), error));
+  EXPECT_FALSE(Files::Exists(Path("a/b/c/f")));
+}
+
+}  // namespace

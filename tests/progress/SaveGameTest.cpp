@@ -1,0 +1,167 @@
+#include "progress/SaveGame.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/files/Files.h"
+#include "engine/host/HeadlessHost.h"
+#include "progress/SaveGameStream.h"
+#include "tests/progress/DataDirectory.h"
+#include "tests/progress/SaveStreams.h"
+
+namespace {
+
+using Engine::LogLevel;
+using SaveTest::FreshRecord;
+using SaveTest::PlayedRecord;
+
+class SaveGameTest : public ::testing::Test {
+ protected:
+  std::vector<std::uint8_t> SavedFile() const { return dir.Read(SaveGame::FILE_NAME); }
+  std::size_t Logged(LogLevel level) const { return host.LogTexts(level).size(); }
+
+  SaveTest::TemporaryDataDirectory dir;  // before the host, so the service is gone first
+  Engine::HeadlessHost host;
+};
+
+TEST_F(SaveGameTest, AFirstStartBuildsAFreshRecordAndWritesItAtOnce) {
+  SaveGame& save = SaveGame::Instance();
+  EXPECT_EQ(save.SaveGameData(), nullptr);
+  EXPECT_EQ(save.Object().Name(), "SaveGame");
+  save.Load();
+  const SaveGameData* data = save.SaveGameData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->version, 3.0f);
+  EXPECT_TRUE(data->musicOn && data->soundOn && !data->adsRemoved);
+  EXPECT_EQ(data->levelSave[0]->stars, 0);
+  EXPECT_EQ(data->levelSave[1]->stars, -1);
+  EXPECT_EQ(data->levelSave[62]->stars, -1);
+  EXPECT_EQ(SavedFile(), SaveGameStream::Serialise(*FreshRecord()));
+  EXPECT_EQ(Logged(LogLevel::Warning) + Logged(LogLevel::Error), 0u);
+}
+
+TEST_F(SaveGameTest, ASavedRecordLoadsBackAsANewRecordWithEveryField) {
+  SaveGame& save = SaveGame::Instance();
+  dir.Write(SaveGame::FILE_NAME, SaveGameStream::Serialise(*PlayedRecord()));
+  save.Load();
+  SaveGameData* first = save.SaveGameData();
+  ASSERT_NE(first, nullptr);
+  first->tutorialMask = 31;
+  first->achievementStats[5]->value = 0.3f;
+  ASSERT_TRUE(save.Save());
+  const LevelSave* oldEntry = first->levelSave[0].get();
+  save.Load();
+  const SaveGameData* second = save.SaveGameData();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->levelSave[0].get(), oldEntry);
+  EXPECT_EQ(second->tutorialMask, 31);
+  EXPECT_EQ(second->lastLoadedLevel, 41);
+  EXPECT_TRUE(SaveTest::SameBits(second->achievementStats[5]->value, 0.3f));
+  EXPECT_EQ(SaveGameStream::Serialise(*second), SavedFile());
+}
+
+TEST_F(SaveGameTest, DeleteThenLoadKeepsTheRecordInMemoryAndWritesNothing) {
+  SaveGame& save = SaveGame::Instance();
+  save.Load();
+  SaveGameData* record = save.SaveGameData();
+  record->levelSave[0]->stars = 3;
+  save.Delete();
+  EXPECT_FALSE(dir.Exists(SaveGame::FILE_NAME));
+  save.Load();
+  EXPECT_EQ(save.SaveGameData(), record);
+  EXPECT_EQ(record->levelSave[0]->stars, 3);
+  EXPECT_FALSE(dir.Exists(SaveGame::FILE_NAME));
+  save.Delete();
+  EXPECT_EQ(Logged(LogLevel::Error), 0u);
+}
+
+TEST_F(SaveGameTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
+  const std::vector<std::uint8_t> valid = SaveGameStream::Serialise(*PlayedRecord());
+  const std::vector<std::uint8_t> cases[] = {
+      {},
+      {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'},
+      std::vector<std::uint8_t>(valid.begin(), valid.begin() + 1000),
+      std::vector<std::uint8_t>(valid.begin(), valid.end() - 1),
+      NrbfTest::ByteStream().Header(1).Library(2, "L").U8(6).I32(1).Str("a string").End().bytes,
+  };
+  SaveGame& save = SaveGame::Instance();
+  int kept = 0;
+  for (const auto& damaged : cases) {
+    host.ClearLog();
+    dir.Write(SaveGame::FILE_NAME, damaged);
+    save.Load();
+    ++kept;
+    const std::string keptAs = kept == 1 ? "saveGame.dat.bad" : "saveGame.dat." + std::to_string(kept) + ".bad";
+    EXPECT_EQ(dir.Read(keptAs), damaged) << keptAs;
+    EXPECT_EQ(Logged(LogLevel::Warning), 1u) << keptAs;
+    EXPECT_EQ(Logged(LogLevel::Error), 0u) << keptAs;
+    ASSERT_NE(save.SaveGameData(), nullptr);
+    EXPECT_EQ(save.SaveGameData()->levelSave[0]->stars, 0);
+    EXPECT_EQ(SavedFile(), SaveGameStream::Serialise(*FreshRecord()));
+  }
+}
+
+TEST_F(SaveGameTest, EmptyEntriesInTheFileAreFilledWithOneWarning) {
+  auto record = PlayedRecord();
+  record->levelSave[10].reset();
+  record->achievementStats[23].reset();
+  dir.Write(SaveGame::FILE_NAME, SaveGameStream::Serialise(*record));
+  SaveGame& save = SaveGame::Instance();
+  save.Load();
+  ASSERT_NE(save.SaveGameData(), nullptr);
+  EXPECT_EQ(save.SaveGameData()->levelSave[10]->stars, -1);
+  EXPECT_EQ(save.SaveGameData()->achievementStats[23]->value, 0.0f);
+  EXPECT_EQ(host.LogTexts(LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(SaveGameTest, AFailureBetweenWriteAndRenameLeavesTheOldFileWhole) {
+  SaveGame& save = SaveGame::Instance();
+  save.Load();
+  save.SaveGameData()->levelSave[0]->stars = 3;
+  ASSERT_TRUE(save.Save());
+  const std::vector<std::uint8_t> before = SavedFile();
+
+  bool reachedRename = false;
+  Engine::Files::SetBeforeRenameHook([&](const std::string& temporary) {
+    reachedRename = true;
+    // The new content is complete on disk at this point; only the rename is missing.
+    std::ifstream in(temporary, std::ios::binary | std::ios::ate);
+    EXPECT_EQ(static_cast<std::size_t>(in.tellg()), before.size());
+    return false;
+  });
+  save.SaveGameData()->levelSave[0]->stars = 1;
+  EXPECT_FALSE(save.Save());
+  EXPECT_TRUE(reachedRename);
+  EXPECT_EQ(SavedFile(), before);
+  EXPECT_EQ(Logged(LogLevel::Error), 1u);
+
+  Engine::Files::SetBeforeRenameHook({});
+  save.Load();
+  EXPECT_EQ(save.SaveGameData()->levelSave[0]->stars, 3);
+  save.SaveGameData()->levelSave[0]->stars = 2;
+  ASSERT_TRUE(save.Save());
+  save.Load();
+  EXPECT_EQ(save.SaveGameData()->levelSave[0]->stars, 2);
+}
+
+TEST(SaveGameUnwritable, ASaveThatCannotBeWrittenLogsOneErrorAndKeepsTheRecord) {
+  SaveTest::TemporaryDataDirectory dir;
+  dir.Write("blocker", {1});
+  Engine::Files::SetDataDirectory(dir.File("blocker") + "/save");
+  Engine::HeadlessHost host;
+  SaveGame& save = SaveGame::Instance();
+  save.Load();
+  ASSERT_NE(save.SaveGameData(), nullptr);
+  EXPECT_EQ(save.SaveGameData()->levelSave[0]->stars, 0);
+  EXPECT_EQ(host.LogTexts(LogLevel::Error).size(), 1u);
+  host.ClearLog();
+  save.SaveGameData()->tutorialMask = 1;
+  EXPECT_FALSE(save.Save());
+  EXPECT_EQ(host.LogTexts(LogLevel::Error).size(), 1u);
+  EXPECT_EQ(save.SaveGameData()->tutorialMask, 1);
+}
+
+}  // namespace
