@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/debug/DebugDraw.h"
+#include "engine/prefab/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 #include "engine/text/Localization.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   Engine::Localization::UseDeviceLanguage();
 
   Engine::Runtime runtime;
+  Engine::Prefabs::RegisterAll();
   Engine::DebugDraw::SetEnabled(options.debugDraw);
   RegisterScenes(runtime);
   const std::string scene = options.scene.empty() ? std::string(STARTUP_SCENE) : options.scene;

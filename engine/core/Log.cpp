@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace Engine::Log {
 namespace {
@@ -11,7 +12,16 @@ Sink& CurrentSink() {
   return sink;
 }
 
+std::vector<std::string>& Contexts() {
+  static std::vector<std::string> contexts;
+  return contexts;
+}
+
 }  // namespace
+
+Context::Context(std::string where) { Contexts().push_back(std::move(where)); }
+
+Context::~Context() { Contexts().pop_back(); }
 
 std::string_view LevelName(LogLevel level) {
   switch (level) {
@@ -22,9 +32,14 @@ std::string_view LevelName(LogLevel level) {
   return "info";
 }
 
-void Write(LogLevel level, std::string_view text) {
+void Write(LogLevel level, std::string_view message) {
+  std::string line(message);
+  for (const std::string& where : Contexts()) {
+    line += " (in " + where + ")";
+  }
+  const std::string_view text = line;
   if (const Sink& sink = CurrentSink()) {
-    sink(LogLine{level, std::string(text)});
+    sink(LogLine{level, line});
     return;
   }
   const std::string_view name = LevelName(level);

@@ -29,5 +29,15 @@ Sink SetSink(Sink sink);
 
 std::string_view LevelName(LogLevel level);
 
+// While one is alive, every line logged ends with " (in <where>)", so errors raised deep
+// inside a loader name the file being read. They nest, innermost last.
+class Context {
+ public:
+  explicit Context(std::string where);
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+};
+
 }  // namespace Log
 }  // namespace Engine
