@@ -1,0 +1,22 @@
+// The level tool's commands. Each takes the words after its name and returns the exit
+// code; bad input is thrown as ToolInputError.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/LevelRecord.h"
+
+namespace Commands {
+
+int Solve(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+int Show(std::vector<std::string> args, std::ostream& out);
+int Play(std::vector<std::string> args, std::ostream& out);
+int Generate(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
+// Why the moves do not win the level in exactly their number of counted moves; empty if they do.
+std::string ReplayFault(const LevelRecord& level, const std::vector<int>& moves);
+
+}  // namespace Commands

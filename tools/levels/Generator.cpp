@@ -1,0 +1,157 @@
+#include "tools/levels/Generator.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "core/Board.h"
+#include "tools/levels/Solver.h"
+
+namespace {
+
+constexpr int STONE_TYPE = 13;
+constexpr int HEDGEHOG_TYPE = 8;
+constexpr int ANTEATER_TYPE = 9;
+constexpr int FRUIT_LOOKS = 8;
+
+int Sum(const std::vector<int>& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
+
+}  // namespace
+
+std::uint64_t Generator::Next() {
+  // splitmix64: small, fast and the same on every platform.
+  _state += 0x9E3779B97F4A7C15ull;
+  std::uint64_t z = _state;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+int Generator::Between(const CountRange& range) {
+  const auto span = static_cast<std::uint64_t>(range.high - range.low + 1);
+  return range.low + static_cast<int>(Next() % span);
+}
+
+std::string Generator::Impossible(const GeneratorConstraints& c) {
+  if (c.width.low < 1 || c.width.high > Board::MAP_COLUMNS || c.width.low > c.width.high) {
+    return "--width must lie in 1..8";
+  }
+  if (c.height.low < 1 || c.height.high > Board::MAP_ROWS || c.height.low > c.height.high) {
+    return "--height must lie in 1..6";
+  }
+  if (c.fruits.empty() || c.fruits.size() > 4) {
+    return "--fruits needs one to four counts, one per fruit kind";
+  }
+  for (const int count : c.fruits) {
+    if (count < 2 || count % 2 != 0) {
+      return "--fruits counts must be even and at least 2, or the level can never be won";
+    }
+  }
+  for (const CountRange* range : {&c.stones, &c.walls, &c.arrows, &c.mud, &c.hedgehogs, &c.anteaters}) {
+    if (range->low < 0 || range->low > range->high) {
+      return "piece and floor counts must be N or LOW-HIGH with 0 <= LOW <= HIGH";
+    }
+  }
+  const int pieces = Sum(c.fruits) + c.stones.low + c.walls.low + c.hedgehogs.low + c.anteaters.low;
+  if (pieces > c.width.high * c.height.high) {
+    return "the pieces do not fit on the largest board allowed";
+  }
+  if (c.minMoves < 1 || c.minMoves > c.maxMoves) {
+    return "--min-moves must be at least 1 and at most --max-moves";
+  }
+  if (c.world < 0 || c.world >= Board::WORLDS) {
+    return "--world must be 0, 1 or 2";
+  }
+  if (c.count < 1 || c.tries < 1 || c.maxStates < 1) {
+    return "--count, --tries and --max-states must be at least 1";
+  }
+  return {};
+}
+
+LevelRecord Generator::RandomLevel() {
+  const GeneratorConstraints& c = _constraints;
+  LevelRecord level;
+  level.dimx = Between(c.width);
+  level.dimy = Between(c.height);
+  const int cells = level.dimx * level.dimy;
+  level.firsttile = (((Board::MAP_ROWS - level.dimy) / 2 + 1) << 4) | ((Board::MAP_COLUMNS - level.dimx) / 2 + 1);
+
+  std::vector<int> order(static_cast<std::size_t>(cells));
+  std::iota(order.begin(), order.end(), 0);
+  for (std::size_t i = order.size(); i > 1; --i) {
+    std::swap(order[i - 1], order[static_cast<std::size_t>(Next() % i)]);
+  }
+  std::vector<int> top(static_cast<std::size_t>(cells), Tile::NOTHING);
+  std::vector<int> bottom(static_cast<std::size_t>(cells), 0);
+  std::vector<int> type(static_cast<std::size_t>(cells), -1);
+  std::size_t next = 0;
+  const auto place = [&](int count, int code, int itemType) {
+    for (int i = 0; i < count && next < order.size(); ++i, ++next) {
+      const auto cell = static_cast<std::size_t>(order[next]);
+      top[cell] = code;
+      type[cell] = itemType;
+    }
+  };
+  for (std::size_t kind = 0; kind < c.fruits.size(); ++kind) {
+    const int look = (static_cast<int>(kind) + 2 * c.world) % FRUIT_LOOKS;
+    place(c.fruits[kind], Tile::FRUIT_FIRST + static_cast<int>(kind), look);
+  }
+  place(Between(c.stones), Tile::STONE, STONE_TYPE);
+  place(Between(c.walls), Tile::WALL, -1);
+  place(Between(c.hedgehogs), Tile::HEDGEHOG, HEDGEHOG_TYPE);
+  const int anteaters = Between(c.anteaters);
+  for (int i = 0; i < anteaters; ++i) {
+    const int direction = static_cast<int>(Next() % 4);
+    place(1, Tile::ANTEATER_RIGHT + direction, ANTEATER_TYPE + direction);
+  }
+
+  // Floors go where nothing fixed stands: empty tiles first, then under movable pieces.
+  std::vector<int> floorCells;
+  for (std::size_t i = next; i < order.size(); ++i) floorCells.push_back(order[i]);
+  for (std::size_t i = 0; i < next; ++i) {
+    const int code = top[static_cast<std::size_t>(order[i])];
+    if (code >= Tile::STONE && code <= Tile::FRUIT_LAST) floorCells.push_back(order[i]);
+  }
+  std::size_t nextFloor = 0;
+  const int mud = Between(c.mud);
+  for (int i = 0; i < mud && nextFloor < floorCells.size(); ++i) {
+    bottom[static_cast<std::size_t>(floorCells[nextFloor++])] = Tile::MUD;
+  }
+  const int arrows = Between(c.arrows);
+  for (int i = 0; i < arrows && nextFloor < floorCells.size(); ++i) {
+    bottom[static_cast<std::size_t>(floorCells[nextFloor++])] = Tile::ARROW_RIGHT + static_cast<int>(Next() % 4);
+  }
+
+  for (std::size_t i = 0; i < static_cast<std::size_t>(cells); ++i) {
+    level.board.push_back(Board::MASK_DISPLAY_TILE | (type[i] + 1));
+    level.board.push_back(bottom[i] << 4 | top[i]);
+  }
+  return level;
+}
+
+std::vector<GeneratedLevel> Generator::Run() {
+  _state = _constraints.seed;
+  _triesUsed = 0;
+  std::vector<GeneratedLevel> found;
+  std::set<std::vector<int>> seen;
+  Solver solver(static_cast<std::size_t>(_constraints.maxStates));
+  while (_triesUsed < _constraints.tries && static_cast<int>(found.size()) < _constraints.count) {
+    ++_triesUsed;
+    LevelRecord level = RandomLevel();
+    std::vector<int> key = level.board;
+    key.push_back(level.dimx);
+    if (!seen.insert(std::move(key)).second) {
+      continue;
+    }
+    const SolveResult result = solver.Solve(level);
+    const int minimum = static_cast<int>(result.solution.size());
+    if (result.outcome != SolveResult::Outcome::SOLVED || minimum < _constraints.minMoves ||
+        minimum > _constraints.maxMoves) {
+      continue;
+    }
+    level.moves = minimum;
+    level.solution = result.solution;
+    found.push_back({std::move(level), _triesUsed, result.states});
+  }
+  return found;
+}

@@ -1,0 +1,59 @@
+// Random search for level candidates under a designer's constraints. The same seed gives
+// the same candidates, so a good one can be found again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/LevelRecord.h"
+
+struct CountRange {
+  int low = 0;
+  int high = 0;
+};
+
+struct GeneratorConstraints {
+  CountRange width{4, 6};
+  CountRange height{3, 5};
+  std::vector<int> fruits{2, 2};  // fruits of each kind, kind k has fruit code 3 + k
+  CountRange stones{0, 0};
+  CountRange walls{0, 3};
+  CountRange arrows{0, 0};
+  CountRange mud{0, 0};
+  CountRange hedgehogs{0, 0};
+  CountRange anteaters{0, 0};
+  int minMoves = 3;
+  int maxMoves = 20;
+  int world = 0;
+  std::uint64_t seed = 1;
+  int count = 5;
+  int tries = 20000;
+  int maxStates = 300000;
+};
+
+struct GeneratedLevel {
+  LevelRecord record;  // "moves" and "solution" filled in
+  int tryNumber = 0;
+  std::size_t states = 0;
+};
+
+class Generator {
+ public:
+  explicit Generator(const GeneratorConstraints& constraints) : _constraints(constraints) {}
+
+  // Runs until count candidates are found or the tries are used up.
+  std::vector<GeneratedLevel> Run();
+  int TriesUsed() const { return _triesUsed; }
+  // Why the constraints can never be met; empty when they can.
+  static std::string Impossible(const GeneratorConstraints& constraints);
+
+ private:
+  LevelRecord RandomLevel();
+  std::uint64_t Next();
+  int Between(const CountRange& range);
+
+  GeneratorConstraints _constraints;
+  std::uint64_t _state = 0;
+  int _triesUsed = 0;
+};
