@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void DrawFrame(const Runtime& runtime, Painter& painter) {
   if (camera != nullptr) {
     DrawWorld(runtime, *camera, painter);
   }
+  DrawCanvases(painter);
   if (camera != nullptr) {
     DrawDebugOverlay(*camera, painter);
   }

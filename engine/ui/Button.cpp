@@ -1,0 +1,21 @@
+#include "engine/ui/Button.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/ConfigFields.h"
+
+namespace Engine {
+
+void Button::Click() {
+  if (IsPressable()) {
+    OnClick.Invoke();
+  }
+}
+
+void Button::Configure(const nlohmann::json& json) {
+  ConfigFields fields(json, "Button", Object());
+  fields.Bool("interactable", [this](bool interactable) { SetInteractable(interactable); });
+}
+
+}  // namespace Engine

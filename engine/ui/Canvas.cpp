@@ -1,0 +1,81 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/ConfigFields.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Canvas*>& LiveCanvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+bool InsideAnotherCanvas(const Canvas& canvas) {
+  for (const SceneObject* node = canvas.Object().Parent(); node != nullptr; node = node->Parent()) {
+    if (const Canvas* outer = node->GetComponent<Canvas>(); outer != nullptr && outer->IsActiveAndEnabled()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+float Canvas::ScaleFor(ScreenSize screen) {
+  const float scale = std::min(static_cast<float>(screen.width) / REFERENCE_WIDTH,
+                               static_cast<float>(screen.height) / REFERENCE_HEIGHT);
+  return scale > 0.0f ? scale : 1.0f;
+}
+
+float Canvas::Scale() const { return ScaleFor(Runtime::Current().GetScreenSize()); }
+
+Vec2 Canvas::Size() const {
+  const ScreenSize screen = Runtime::Current().GetScreenSize();
+  const float scale = Scale();
+  return {static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale};
+}
+
+UiRect Canvas::Rect() const {
+  const Vec2 size = Size();
+  return {size * -0.5f, size};
+}
+
+Vec2 Canvas::FromScreen(Vec2 pixels) const { return pixels * (1.0f / Scale()); }
+
+std::vector<Canvas*> Canvas::InDrawOrder() {
+  std::vector<Canvas*> ordered;
+  for (Canvas* canvas : LiveCanvases()) {
+    if (!InsideAnotherCanvas(*canvas)) {
+      ordered.push_back(canvas);
+    }
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Canvas* x, const Canvas* y) { return x->order_ < y->order_; });
+  return ordered;
+}
+
+void Canvas::OnEnable() {
+  LiveCanvases().push_back(this);
+  Runtime::Current().GetInput().SetControlHitTest(&PointerEvents::IsOverControl);
+}
+
+void Canvas::OnDisable() { std::erase(LiveCanvases(), this); }
+
+void Canvas::Update() {
+  // One canvas handles the pointer for all of them, once per frame.
+  if (!LiveCanvases().empty() && LiveCanvases().front() == this) {
+    PointerEvents::Process();
+  }
+}
+
+void Canvas::Configure(const nlohmann::json& json) {
+  ConfigFields fields(json, "Canvas", Object());
+  fields.Int("order", [this](int order) { order_ = order; });
+}
+
+}  // namespace Engine

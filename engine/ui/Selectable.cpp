@@ -1,0 +1,59 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+void Selectable::Awake() {
+  if (!target_) {
+    target_ = Object().GetComponent<Graphic>();
+  }
+  ApplyTint();
+}
+
+void Selectable::Update() { ApplyTint(); }
+
+void Selectable::OnDisable() { held_ = false; }
+
+void Selectable::SetInteractable(bool interactable) {
+  interactable_ = interactable;
+  if (!interactable) {
+    held_ = false;
+  }
+  ApplyTint();
+}
+
+bool Selectable::IsPressable() const {
+  if (!interactable_ || !IsActiveAndEnabled()) {
+    return false;
+  }
+  const std::optional<UiPlace> place = PlaceOf(Object());
+  return !place || place->interactable;
+}
+
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+  if (Graphic* old = target_.Get(); old != nullptr && old != graphic) {
+    old->SetTint(NORMAL_TINT);
+  }
+  target_ = graphic;
+  ApplyTint();
+}
+
+void Selectable::SetHeld(bool held) {
+  held_ = held;
+  ApplyTint();
+}
+
+void Selectable::ApplyTint() {
+  Graphic* graphic = target_.Get();
+  if (graphic == nullptr) {
+    return;
+  }
+  if (!IsPressable()) {
+    graphic->SetTint(DISABLED_TINT);
+  } else {
+    graphic->SetTint(held_ ? PRESSED_TINT : NORMAL_TINT);
+  }
+}
+
+}  // namespace Engine

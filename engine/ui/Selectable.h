@@ -1,0 +1,45 @@
+// What buttons and toggles share: whether they can be pressed, and a target graphic
+// tinted to show it (normal, held down, not pressable). The pointer reaches a selectable
+// through any raycast-target graphic on its object or below it.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class Selectable : public Component {
+ public:
+  static constexpr Color NORMAL_TINT{1.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr Color PRESSED_TINT{0.78f, 0.78f, 0.78f, 1.0f};
+  static constexpr Color DISABLED_TINT{0.78f, 0.78f, 0.78f, 0.5f};
+
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool interactable);
+  // Pressable now: interactable, enabled, and no canvas group above forbids it.
+  bool IsPressable() const;
+
+  Graphic* TargetGraphic() const { return target_.Get(); }
+  void SetTargetGraphic(Graphic* graphic);
+  bool IsHeld() const { return held_; }
+
+  // Called by the pointer handling.
+  void SetHeld(bool held);
+  virtual void Click() = 0;
+
+ protected:
+  // The target graphic is the graphic on the same object unless one is set.
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void ApplyTint();
+
+  Ref<Graphic> target_;
+  bool interactable_ = true;
+  bool held_ = false;
+};
+
+}  // namespace Engine
