@@ -12,6 +12,8 @@
 //
 // A subclass that overrides Awake calls Singleton<T>::Awake() first; when that destroyed the
 // object as a duplicate, IsDestroyed() is true and the subclass does nothing more.
+// Persistent is read in Awake: set it in the constructor, in an override of Awake before the
+// base call, or in a scene build (where Awake waits until the scene is built).
 #pragma once
 
 #include <stdexcept>

@@ -4,10 +4,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace Lib {
+namespace {
 
-std::string QualifiedTypeName(const std::type_info& type) {
+std::string Demangled(const std::type_info& type) {
   int status = 0;
   const std::unique_ptr<char, decltype(&std::free)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
@@ -16,6 +19,19 @@ std::string QualifiedTypeName(const std::type_info& type) {
     name.replace(at, 2, ".");
   }
   return name;
+}
+
+}  // namespace
+
+// Messages ask for their class name each time one is made: demangle each class once.
+// Main thread only, like everything that names types.
+const std::string& QualifiedTypeName(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::string> names;
+  auto found = names.find(type);
+  if (found == names.end()) {
+    found = names.emplace(type, Demangled(type)).first;
+  }
+  return found->second;
 }
 
 std::string ShortTypeName(const std::type_info& type) {

@@ -7,7 +7,7 @@
 
 namespace Lib {
 
-std::string QualifiedTypeName(const std::type_info& type);
+const std::string& QualifiedTypeName(const std::type_info& type);
 
 // The class name without its namespaces ("CustomMessage").
 std::string ShortTypeName(const std::type_info& type);
