@@ -3,14 +3,30 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/prefab/ComponentFactory.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 
 namespace Engine {
 
 void RegisterEngineComponents() {
   ComponentFactory::Register<SpriteRenderer>("SpriteRenderer");
   ComponentFactory::Register<SortingGroup>("SortingGroup");
+  ComponentFactory::Register<Camera>("Camera");
+  ComponentFactory::Register<Canvas>("Canvas");
+  ComponentFactory::Register<RectTransform>("RectTransform");
+  ComponentFactory::Register<Image>("Image");
+  ComponentFactory::Register<Label>("Label");
+  ComponentFactory::Register<Button>("Button");
+  ComponentFactory::Register<Toggle>("Toggle");
+  ComponentFactory::Register<CanvasGroup>("CanvasGroup");
   ComponentFactory::Register<AudioSource>("AudioSource");
   ComponentFactory::Register<MusicSource>("MusicSource");
 }

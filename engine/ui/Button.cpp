@@ -15,7 +15,7 @@ void Button::Click() {
 
 void Button::Configure(const nlohmann::json& json) {
   ConfigFields fields(json, "Button", Object());
-  fields.Bool("interactable", [this](bool interactable) { SetInteractable(interactable); });
+  ConfigureSelectable(fields);
 }
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ class Button : public Selectable {
 
   void Click() override;
 
-  // Members: "interactable".
+  // Members: "interactable", "target" (a child path).
   void Configure(const nlohmann::json& json);
 };
 

@@ -1,14 +1,27 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
 
 void Selectable::Awake() {
+  if (!targetPath_.empty()) {
+    SceneObject* holder = Object().FindChild(targetPath_);
+    target_ = holder != nullptr ? holder->GetComponent<Graphic>() : nullptr;
+    if (!target_) {
+      Log::Error("\"" + Object().Name() + "\" has no child \"" + targetPath_ + "\" with a graphic to show presses on.");
+    }
+  }
   if (!target_) {
     target_ = Object().GetComponent<Graphic>();
   }
   ApplyTint();
+}
+
+void Selectable::ConfigureSelectable(ConfigFields& fields) {
+  fields.Bool("interactable", [this](bool interactable) { SetInteractable(interactable); });
+  fields.String("target", [this](const std::string& path) { targetPath_ = path; });
 }
 
 void Selectable::Update() { ApplyTint(); }

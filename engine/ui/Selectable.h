@@ -3,7 +3,10 @@
 // through any raycast-target graphic on its object or below it.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
+#include "engine/render/ConfigFields.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Graphic.h"
 
@@ -29,8 +32,11 @@ class Selectable : public Component {
   virtual void Click() = 0;
 
  protected:
-  // The target graphic is the graphic on the same object unless one is set.
+  // The target graphic is the graphic on the same object unless one is set, or named by
+  // a child path in a template ("target").
   void Awake() override;
+  // Members shared by buttons and toggles: "interactable", "target".
+  void ConfigureSelectable(ConfigFields& fields);
   void Update() override;
   void OnDisable() override;
 
@@ -38,6 +44,7 @@ class Selectable : public Component {
   void ApplyTint();
 
   Ref<Graphic> target_;
+  std::string targetPath_;
   bool interactable_ = true;
   bool held_ = false;
 };

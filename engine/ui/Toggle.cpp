@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ConfigFields.h"
 
@@ -31,6 +32,18 @@ void Toggle::Click() {
   }
 }
 
+void Toggle::Awake() {
+  Selectable::Awake();
+  if (checkPath_.empty()) {
+    return;
+  }
+  SceneObject* holder = Object().FindChild(checkPath_);
+  check_ = holder != nullptr ? holder->GetComponent<Graphic>() : nullptr;
+  if (!check_) {
+    Log::Error("\"" + Object().Name() + "\" has no child \"" + checkPath_ + "\" with a check graphic.");
+  }
+}
+
 void Toggle::OnEnable() { ShowCheck(); }
 
 void Toggle::ShowCheck() {
@@ -42,7 +55,8 @@ void Toggle::ShowCheck() {
 void Toggle::Configure(const nlohmann::json& json) {
   ConfigFields fields(json, "Toggle", Object());
   fields.Bool("isOn", [this](bool on) { SetIsOnWithoutNotify(on); });
-  fields.Bool("interactable", [this](bool interactable) { SetInteractable(interactable); });
+  fields.String("check", [this](const std::string& path) { checkPath_ = path; });
+  ConfigureSelectable(fields);
 }
 
 }  // namespace Engine

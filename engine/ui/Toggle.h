@@ -4,6 +4,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
@@ -23,16 +24,18 @@ class Toggle : public Selectable {
 
   void Click() override;
 
-  // Members: "isOn", "interactable".
+  // Members: "isOn", "interactable", "target" and "check" (child paths).
   void Configure(const nlohmann::json& json);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
 
  private:
   void ShowCheck();
 
   Ref<Graphic> check_;
+  std::string checkPath_;
   bool on_ = true;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/HeadlessHost.h"
+#include "engine/prefab/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -204,6 +205,52 @@ TEST(UiToggle, AClickFlipsItAndShowsTheCheckOnlyWhileOn) {
   object.SetActive(false);
   object.SetActive(true);
   EXPECT_TRUE(check.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiTemplates, AToggleBuiltFromJsonFindsItsGraphicsByPath) {
+  Engine::HeadlessHost host;
+  Engine::Prefabs::Register("Sound Toggle", nlohmann::json::parse(R"({
+    "name": "Sound Toggle",
+    "components": [{"type": "Canvas"}],
+    "children": [{"name": "Switch",
+      "components": [{"type": "RectTransform", "size": [120, 60], "position": [0, 0]},
+                     {"type": "Toggle", "isOn": false, "check": "On", "target": "Off"}],
+      "children": [
+        {"name": "Off", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                        "size": [0, 0]}, {"type": "Image", "color": [0.5, 0.5, 0.5]}]},
+        {"name": "On", "components": [{"type": "RectTransform"}, {"type": "Image", "raycastTarget": false}]}]}]
+  })"), "test");
+  SceneObject* root = Engine::Templates::Instantiate("Sound Toggle");
+  ASSERT_NE(root, nullptr);
+  auto* toggle = root->FindChild("Switch")->GetComponent<Toggle>();
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_EQ(toggle->TargetGraphic(), root->FindChild("Switch/Off")->GetComponent<Image>());
+  EXPECT_FALSE(toggle->CheckGraphic()->Enabled());
+  host.PointerPress({690, 420});  // inside the stretched "Off" picture
+  host.PointerRelease({690, 420});
+  host.Step();
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_TRUE(toggle->CheckGraphic()->Enabled());
+  EXPECT_TRUE(host.LogTexts(Engine::LogLevel::Error).empty());
+}
+
+TEST(UiTemplates, AMistakenGraphicPathIsLogged) {
+  Engine::HeadlessHost host;
+  SceneObject& canvas = SceneObject::Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  {
+    Engine::ConstructionScope building;
+    SceneObject& object = SceneObject::Create("Music", &canvas);
+    object.AddComponent<Toggle>().Configure(nlohmann::json::parse(R"({"check": "Tick", "target": "Back"})"));
+  }
+  EXPECT_EQ(host.LogTexts(Engine::LogLevel::Error),
+            (std::vector<std::string>{"\"Music\" has no child \"Back\" with a graphic to show presses on.",
+                                      "\"Music\" has no child \"Tick\" with a check graphic."}));
 }
 
 }  // namespace
