@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/prefab/ComponentFactory.h"
 #include "progress/Globals.h"
 #include "progress/SaveGame.h"
 
@@ -51,6 +52,12 @@ int startupKey;
 }  // namespace
 
 void AchievementManager::Install() {
+  Engine::ComponentFactory::Register("AchievementManager",
+                                     [](Engine::SceneObject& object, const nlohmann::json& config) -> Engine::Component* {
+                                       auto& manager = object.AddComponent<AchievementManager>();
+                                       manager.Persistent = config.value("persistent", true);
+                                       return &manager;
+                                     });
   if (!Engine::Templates::Exists(PREFAB.Name)) {
     Engine::Templates::Register(std::string(PREFAB.Name), [](Engine::SceneObject& root) {
       // The play-time and count values live only in memory between saves, so the manager

@@ -73,8 +73,9 @@ class AchievementManager : public Lib::Singleton::Singleton<AchievementManager> 
   static constexpr int ACHIEVEMENT_SWAMPTHING = 22;
   static constexpr int ACHIEVEMENT_ANTEATER_FAVOURITES = 23;
 
-  // Registers the "Achievement Manager" template unless content already did, and makes
-  // the global state's start-up load the manager right after the save (see Globals).
+  // Registers the component type "AchievementManager" (its JSON may set "persistent",
+  // default true) and the "Achievement Manager" template unless content already has one,
+  // and makes the global state's start-up load the manager right after the save (Globals).
   static void Install();
 
   AchievementManager();

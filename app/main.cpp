@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/SaveCommands.h"
 #include "app/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
     std::printf("pairadise %s\n", PAIRADISE_VERSION);
     return 0;
   }
+  ApplySaveOptions(options);
+  if (options.printSave) {
+    return PrintSave(options);
+  }
 
   if (!Engine::Resources::ChooseContentDirectory(options.contentDir)) {
     return 2;
@@ -37,6 +42,7 @@ int main(int argc, char** argv) {
 
   Engine::Runtime runtime;
   Engine::Prefabs::RegisterAll();
+  InstallSaveServices();
   Engine::DebugDraw::SetEnabled(options.debugDraw);
   RegisterScenes(runtime);
   const std::string scene = options.scene.empty() ? std::string(STARTUP_SCENE) : options.scene;
