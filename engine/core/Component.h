@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -48,10 +49,13 @@ class Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // An animation of this object passed an event naming method (see engine/anim/Animator.h).
+  virtual void OnAnimationEvent(std::string_view method) { (void)method; }
 
  private:
   friend class Runtime;
   friend class SceneObject;
+  friend class Animator;
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;

@@ -1,5 +1,6 @@
 #include "engine/prefab/EngineComponents.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/prefab/ComponentFactory.h"
@@ -27,6 +28,7 @@ void RegisterEngineComponents() {
   ComponentFactory::Register<Button>("Button");
   ComponentFactory::Register<Toggle>("Toggle");
   ComponentFactory::Register<CanvasGroup>("CanvasGroup");
+  ComponentFactory::Register<Animator>("Animator");
   ComponentFactory::Register<AudioSource>("AudioSource");
   ComponentFactory::Register<MusicSource>("MusicSource");
 }

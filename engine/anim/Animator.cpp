@@ -1,0 +1,302 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimatorRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/ConfigFields.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+
+namespace Engine {
+namespace {
+
+// Frame times add up in float; an event at 0.4 s must come in the 24th frame at 60 Hz.
+constexpr double kTimeTolerance = 1e-5;
+// However long an Evaluate, a looping state raises its events for at most this many passes.
+constexpr double kMaxPasses = 1000.0;
+
+std::string ReplaceSkin(const std::string& name, const std::string& skin) {
+  static constexpr std::string_view kSkin = "{skin}";
+  std::string result = name;
+  for (std::size_t at = result.find(kSkin); at != std::string::npos; at = result.find(kSkin, at + skin.size())) {
+    result.replace(at, kSkin.size(), skin);
+  }
+  return result;
+}
+
+}  // namespace
+
+int Animator::StringToHash(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<int>(hash);
+}
+
+void Animator::Configure(const nlohmann::json& json) {
+  ConfigFields fields(json, "Animator", Object());
+  fields.String("controller", [this](const std::string& name) { SetController(name); });
+  fields.String("state", [this](const std::string& state) { startState_ = state; });
+  fields.String("skin", [this](const std::string& skin) { SetSkin(skin); });
+  fields.Float("speed", [this](float speed) { SetSpeed(speed); });
+}
+
+void Animator::SetController(std::string_view name) {
+  if (auto controller = AnimationController::Get(name)) {
+    SetController(std::move(controller));
+  } else {
+    Warn("there is no animation controller \"" + std::string(name) + "\"");
+  }
+}
+
+void Animator::SetController(std::shared_ptr<const AnimationController> controller) {
+  controller_ = std::move(controller);
+  state_ = nullptr;
+  targets_.clear();
+}
+
+void Animator::Awake() {
+  if (!controller_ || state_ != nullptr) {
+    return;
+  }
+  const std::string& first = startState_.empty() ? controller_->DefaultState() : startState_;
+  if (!first.empty()) {
+    Play(first);
+  }
+}
+
+void Animator::OnEnable() { Runtime::Current().Service<AnimatorRunner>().Add(*this); }
+
+void Animator::OnDisable() {
+  if (auto* runner = Runtime::Current().TryService<AnimatorRunner>()) {
+    runner->Remove(*this);
+  }
+}
+
+bool Animator::HasState(std::string_view state) const { return controller_ && controller_->Find(state); }
+
+void Animator::Play(std::string_view state) {
+  if (!controller_) {
+    Warn("cannot play \"" + std::string(state) + "\": it has no controller");
+    return;
+  }
+  const AnimationState* found = controller_->Find(state);
+  if (found == nullptr) {
+    Warn("controller \"" + controller_->Name() + "\" has no state \"" + std::string(state) + "\"");
+    return;
+  }
+  state_ = found;
+  time_ = 0.0;
+  eventCursor_ = -1.0;
+  ++playCount_;
+  targets_.assign(found->tracks.size(), TrackTarget{});
+}
+
+void Animator::Evaluate(float seconds) { Advance(static_cast<double>(std::max(seconds, 0.0f)) * speed_); }
+
+void Animator::AdvanceFrame(float seconds) { Advance(static_cast<double>(seconds) * speed_); }
+
+const std::string& Animator::StateName() const {
+  static const std::string none;
+  return state_ != nullptr ? state_->name : none;
+}
+
+int Animator::FullPathHash() const { return state_ != nullptr ? state_->fullPathHash : 0; }
+
+float Animator::NormalizedTime() const {
+  if (state_ == nullptr) {
+    return 0.0f;
+  }
+  if (state_->length <= 0.0f) {
+    return 1.0f;
+  }
+  return static_cast<float>(time_ / state_->length);
+}
+
+bool Animator::IsLooping() const { return state_ != nullptr && state_->loop; }
+
+const std::string& Animator::Skin() const {
+  if (skin_.empty()) {
+    for (const SpriteRenderer* renderer : Object().GetComponentsInChildren<SpriteRenderer>(true)) {
+      const auto& sprite = renderer->GetSprite();
+      if (sprite && sprite->Name().find('/') != std::string::npos) {
+        skin_ = sprite->Name().substr(0, sprite->Name().find('/'));
+        break;
+      }
+    }
+  }
+  return skin_;
+}
+
+void Animator::Advance(double seconds) {
+  if (state_ == nullptr) {
+    return;
+  }
+  time_ += seconds;
+  const double reached = time_ + kTimeTolerance;
+  if (!state_->events.empty() && reached > eventCursor_) {
+    const WeakLifeToken life = Life();
+    const std::uint64_t play = playCount_;
+    if (!RaiseEvents(reached, life)) {
+      return;  // an event destroyed the object
+    }
+    if (playCount_ != play) {
+      // An event started another state; it shows its first pose now.
+      ApplyPose(0.0);
+      return;
+    }
+  }
+  eventCursor_ = std::max(eventCursor_, reached);
+  const double length = state_->length;
+  double local = time_;
+  if (state_->loop && length > 0.0) {
+    local = std::fmod(time_, length);
+  } else {
+    local = std::min(time_, length);
+  }
+  ApplyPose(local);
+}
+
+bool Animator::RaiseEvents(double reached, const WeakLifeToken& life) {
+  const AnimationState& state = *state_;
+  const std::uint64_t play = playCount_;
+  const double length = state.length;
+  const bool passes = state.loop && length > 0.0;
+  double firstPass = 0.0;
+  double lastPass = 0.0;
+  if (passes) {
+    firstPass = std::floor(std::max(eventCursor_, 0.0) / length);
+    lastPass = std::min(std::floor(reached / length), firstPass + kMaxPasses);
+  }
+  for (double pass = firstPass; pass <= lastPass; ++pass) {
+    for (const AnimationEvent& event : state.events) {
+      if (!passes && event.time > length + kTimeTolerance) {
+        continue;
+      }
+      const double at = pass * length + event.time;
+      if (at <= eventCursor_ || at > reached) {
+        continue;
+      }
+      // Moved first: a handler that evaluates this animator again must not raise it twice.
+      eventCursor_ = at;
+      std::vector<Component*> listeners;
+      for (const auto& component : Object().Components()) {
+        listeners.push_back(component.get());
+      }
+      for (Component* listener : listeners) {
+        if (!listener->IsDestroyed()) {
+          listener->OnAnimationEvent(event.method);
+        }
+        if (life.expired()) {
+          return false;
+        }
+        if (playCount_ != play) {
+          return true;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+Animator::TrackTarget& Animator::Target(std::size_t index) {
+  TrackTarget& target = targets_[index];
+  if (target.resolved) {
+    return target;
+  }
+  target.resolved = true;
+  const AnimationTrack& track = state_->tracks[index];
+  SceneObject* object = track.path.empty() ? &Object() : Object().FindChild(track.path);
+  if (object == nullptr) {
+    Warn("state \"" + state_->name + "\" animates \"" + track.path + "\", which is not a part of it");
+    return target;
+  }
+  target.object = object;
+  if (track.property == AnimatedProperty::Opacity || track.property == AnimatedProperty::Sprite) {
+    target.renderer = object->GetComponent<SpriteRenderer>();
+    if (!target.renderer) {
+      Warn("state \"" + state_->name + "\" animates the sprite of \"" + track.path + "\", which has no SpriteRenderer");
+    }
+  }
+  if (track.property == AnimatedProperty::Sprite) {
+    target.sprites.resize(track.keys.size());
+    target.spriteLooked.resize(track.keys.size(), false);
+  }
+  return target;
+}
+
+void Animator::ApplyPose(double localTime) {
+  const float time = static_cast<float>(localTime);
+  // A key is reached a hair early, so a step at 0.2 s comes in the 12th frame at 60 Hz.
+  const float reached = static_cast<float>(localTime + kTimeTolerance);
+  for (std::size_t i = 0; i < state_->tracks.size(); ++i) {
+    const AnimationTrack& track = state_->tracks[i];
+    TrackTarget& target = Target(i);
+    SceneObject* object = target.object.Get();
+    if (object == nullptr) {
+      continue;
+    }
+    const std::vector<AnimationKey>& keys = track.keys;
+    std::size_t key = target.lastKey < keys.size() && keys[target.lastKey].time <= reached ? target.lastKey : 0;
+    while (key + 1 < keys.size() && keys[key + 1].time <= reached) {
+      ++key;
+    }
+    target.lastKey = key;
+    const AnimationKey& from = keys[key];
+    const bool hold = track.step || key + 1 >= keys.size() || time <= from.time;
+    const AnimationKey& to = hold ? from : keys[key + 1];
+    const float span = to.time - from.time;
+    const float f = hold || span <= 0.0f ? 0.0f : std::clamp((time - from.time) / span, 0.0f, 1.0f);
+    switch (track.property) {
+      case AnimatedProperty::Position: {
+        const Vec3 p = object->LocalPosition();
+        object->SetLocalPosition({from.vector.x + (to.vector.x - from.vector.x) * f,
+                                  from.vector.y + (to.vector.y - from.vector.y) * f, p.z});
+        break;
+      }
+      case AnimatedProperty::Scale: {
+        const Vec3 s = object->LocalScale();
+        object->SetLocalScale({from.vector.x + (to.vector.x - from.vector.x) * f,
+                               from.vector.y + (to.vector.y - from.vector.y) * f, s.z});
+        break;
+      }
+      case AnimatedProperty::Rotation:
+        object->SetLocalRotation(from.number + (to.number - from.number) * f);
+        break;
+      case AnimatedProperty::Opacity:
+        if (SpriteRenderer* renderer = target.renderer.Get()) {
+          renderer->SetOpacity(from.number + (to.number - from.number) * f);
+        }
+        break;
+      case AnimatedProperty::Sprite:
+        if (SpriteRenderer* renderer = target.renderer.Get()) {
+          if (!target.spriteLooked[key]) {
+            target.spriteLooked[key] = true;
+            target.sprites[key] = Sprites::Get(ReplaceSkin(from.sprite, Skin()));
+          }
+          renderer->SetSprite(target.sprites[key]);
+        }
+        break;
+      case AnimatedProperty::Active:
+        object->SetActive(from.flag);
+        break;
+    }
+  }
+}
+
+void Animator::Warn(const std::string& text) {
+  if (std::find(warned_.begin(), warned_.end(), text) != warned_.end()) {
+    return;
+  }
+  warned_.push_back(text);
+  Log::Warning("Animator on \"" + Object().Name() + "\": " + text + ".");
+}
+
+}  // namespace Engine

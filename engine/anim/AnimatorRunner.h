@@ -1,0 +1,27 @@
+// The runtime's live animators, advanced once per frame after the updates by the frame's
+// game time, in the order they became live.
+#pragma once
+
+#include <vector>
+
+namespace Engine {
+
+class Animator;
+class Runtime;
+
+class AnimatorRunner {
+ public:
+  explicit AnimatorRunner(Runtime& runtime);
+
+  void Add(Animator& animator);
+  void Remove(const Animator& animator);
+
+ private:
+  void Advance();
+
+  Runtime& runtime_;
+  std::vector<Animator*> animators_;  // null once removed, until the next pass
+  bool advancing_ = false;
+};
+
+}  // namespace Engine
