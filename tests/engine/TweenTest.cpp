@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -222,6 +225,41 @@ TEST_F(TweenTest, GameTimeStopsWithTheClockAndRealTimeGoesOn) {
   host.Step(0.25f);
   EXPECT_EQ(X(), 0.0f);
   EXPECT_NEAR(other.LocalPosition().x, 0.25f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TweenTest, UiRectanglesTweenTheirAnchoredPositionAndPivotAxisByAxis) {
+  auto& rect = object->AddComponent<Engine::RectTransform>();
+  rect.SetAnchoredPosition({10, 20});
+  rect.SetPivot({0, 0.5f});
+
+  // A bob of the anchored y that loops forever on a sine, and a slide of the pivot's x.
+  Tweens::AnchoredPositionY(rect, 25.0f, 4.0f)
+      .SetEase([](float t, float d, float, float) { return std::sin(2.0f * 3.1415927f * t / d); })
+      .SetLoops(-1);
+  Tweens::PivotX(rect, 1.0f, 0.25f).SetDelay(1.5f);
+  host.StepFrames(4, 0.25f);  // 1 s: a quarter of the bob
+  EXPECT_NEAR(rect.AnchoredPosition().y, 25.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 10.0f);
+  EXPECT_FLOAT_EQ(rect.Pivot().x, 0.0f);
+  host.StepFrames(3, 0.25f);  // 1.75 s: the pivot has slid in
+  EXPECT_FLOAT_EQ(rect.Pivot().x, 1.0f);
+  EXPECT_FLOAT_EQ(rect.Pivot().y, 0.5f);
+  host.StepFrames(9, 0.25f);  // 4 s: the bob is back at its start
+  EXPECT_NEAR(rect.AnchoredPosition().y, 20.0f, 1e-3f);
+
+  Tweens::KillAll();
+  Tweens::AnchoredPosition(rect, {0, 0}, 0.5f);
+  Tweens::Pivot(rect, {0.5f, 1.0f}, 0.5f);
+  host.Step(0.25f);
+  EXPECT_NEAR(rect.AnchoredPosition().x, 5.0f, 1e-3f);
+  EXPECT_NEAR(rect.Pivot().y, 0.75f, 1e-5f);
+  host.Step(0.25f);
+  EXPECT_EQ(rect.AnchoredPosition(), (Engine::Vec2{0, 0}));
+  EXPECT_EQ(rect.Pivot(), (Engine::Vec2{0.5f, 1.0f}));
 }
 
 }  // namespace
