@@ -1,7 +1,9 @@
 #include "app/Scenes.h"
 
+#include "app/sandbox/SandboxScene.h"
 #include "engine/core/SceneObject.h"
 
 void RegisterScenes(Engine::Runtime& runtime) {
   runtime.RegisterScene(STARTUP_SCENE, [] { Engine::SceneObject::Create("Startup"); });
+  runtime.RegisterScene(SANDBOX_SCENE, BuildSandbox);
 }
