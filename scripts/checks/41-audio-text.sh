@@ -2,7 +2,7 @@
 # Checks the texts, the sound effects and the music:
 # - every language table is a flat JSON object of non-empty strings with exactly the keys of
 #   "en", and every achievement text has its title line, a line feed and a description;
-# - every sound id has its built clip;
+# - every sound id has its built clip, a readable clip of at most 2 seconds;
 # - every music clip is 60 to 120 seconds long (soxi).
 set -euo pipefail
 
@@ -48,7 +48,12 @@ else
   [ "${#sounds[@]}" -eq 12 ] || fail "content/sound/ids.txt names ${#sounds[@]} sounds, expected 12"
   for id in "${!sounds[@]}"; do
     clip="$content/sound/${sounds[$id]}.ogg"
-    [ -s "$clip" ] || fail "sound id $id (${sounds[$id]}): $clip was not built"
+    if [ ! -s "$clip" ]; then
+      fail "sound id $id (${sounds[$id]}): $clip was not built"
+    elif ! seconds="$(soxi -D "$clip" 2>/dev/null)" ||
+        ! awk -v s="$seconds" 'BEGIN { exit !(s > 0 && s <= 2) }'; then
+      fail "sound id $id (${sounds[$id]}): $clip is not a clip of up to 2 s"
+    fi
   done
   for name in MusicMenu Music0 Music1 Music2; do
     clip="$content/music/$name.ogg"
