@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -63,9 +62,14 @@ std::optional<std::string> ReadFile(std::string_view name) {
   if (!path) {
     return std::nullopt;
   }
-  std::ifstream in(*path, std::ios::binary);
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::ifstream in(*path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  std::string data(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  if (size > 0) {
+    in.seekg(0);
+    in.read(data.data(), size);
+  }
+  if (!in || size < 0) {
     Log::Error("Resource \"" + std::string(name) + "\" could not be read from " + path->string() + ".");
     return std::nullopt;
   }
