@@ -1,0 +1,47 @@
+#include "app/gallery/GalleryCaptions.h"
+
+#include "app/gallery/StateCycler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+constexpr float REFERENCE_PIXELS_PER_UNIT = 100.0f;
+constexpr Engine::Color INK{0.29f, 0.18f, 0.17f, 1.0f};
+
+}  // namespace
+
+Engine::SceneObject& PageCanvas(Engine::SceneObject& page) {
+  if (Engine::SceneObject* canvas = page.FindChild("Captions")) {
+    return *canvas;
+  }
+  Engine::SceneObject& canvas = Engine::SceneObject::Create("Captions", &page);
+  canvas.AddComponent<Engine::Canvas>();
+  return canvas;
+}
+
+Engine::Label& Caption(Engine::SceneObject& page, const std::string& text, Engine::Vec2 position, float fontSize,
+                       float width) {
+  Engine::SceneObject& object = Engine::SceneObject::Create(text, &PageCanvas(page));
+  auto& rect = object.AddComponent<Engine::RectTransform>();
+  rect.SetSizeDelta({width, fontSize * 1.6f});
+  rect.SetAnchoredPosition(position * REFERENCE_PIXELS_PER_UNIT);
+  auto& label = object.AddComponent<Engine::Label>();
+  label.SetText(text);
+  label.SetFontSize(fontSize);
+  label.SetColor(INK);
+  label.SetWrap(false);
+  return label;
+}
+
+void StateCaption::Setup(const StateCycler& cycler, Engine::Label& label) {
+  cycler_ = &cycler;
+  label_ = &label;
+}
+
+void StateCaption::Update() {
+  if (cycler_ != nullptr && label_ != nullptr && label_->Text() != cycler_->CurrentState()) {
+    label_->SetText(cycler_->CurrentState());
+  }
+}

@@ -1,0 +1,350 @@
+#include "app/gallery/GalleryPages.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "app/gallery/GalleryCaptions.h"
+#include "app/gallery/GalleryLayout.h"
+#include "app/gallery/StateCycler.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using Engine::SceneObject;
+using Engine::Vec2;
+using Engine::Vec3;
+
+constexpr float TILE = 0.94f;
+// Below the page title, which the gallery writes at the top.
+const Vec2 SCREEN_CENTER{0.0f, -0.3f};
+const Vec2 SCREEN_AREA{12.6f, 7.2f};
+constexpr float HEADER_Y = 3.42f;
+
+const std::vector<std::string> HEADS = {"HeadRight", "HeadLeft", "HeadUp", "HeadDown"};
+
+std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+const std::vector<std::string>& FruitStates() {
+  static const auto states = Concat({"Idle", "Start", "Blink", "Jump", "Spy", "Crazy"}, Concat(HEADS, {"FadeOut"}));
+  return states;
+}
+
+const std::vector<std::string>& HedgehogStates() {
+  static const auto states =
+      Concat({"Idle", "Start", "Sleep", "HitRight", "HitLeft", "HitUp", "HitDown"}, Concat(HEADS, {"FadeOut"}));
+  return states;
+}
+
+// The anteater's states for one looking direction (0 right, 1 up, 2 left, 3 down).
+std::vector<std::string> AnteaterStates(int direction) {
+  static const std::array<const char*, 4> blinks = {"Blink0", "", "Blink2", "Blink3"};
+  std::vector<std::string> states = {"Idle" + std::to_string(direction)};
+  if (*blinks[static_cast<std::size_t>(direction)] != '\0') {
+    states.emplace_back(blinks[static_cast<std::size_t>(direction)]);
+  }
+  states.emplace_back("Start");
+  return Concat(Concat(states, HEADS), {"FadeOut"});
+}
+
+const std::array<const char*, 4> TONGUES = {"TongueRight", "TongueUp", "TongueLeft", "TongueDown"};
+
+SceneObject& Holder(SceneObject& parent, std::string name, Vec2 position, float scale) {
+  SceneObject& holder = SceneObject::Create(std::move(name), &parent);
+  holder.SetLocalPosition({position.x, position.y, 0.0f});
+  holder.SetLocalScale({scale, scale, 1.0f});
+  return holder;
+}
+
+SceneObject& Picture(SceneObject& parent, const std::string& sprite, std::string_view layer, int order,
+                     Vec2 position, float scale) {
+  SceneObject& object = Holder(parent, sprite, position, scale);
+  auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+  renderer.SetSpriteByName(sprite);
+  renderer.SetSortingLayerName(layer);
+  renderer.SetSortingOrder(order);
+  return object;
+}
+
+// A floor tile of the meadow under a character, so it is seen on the ground it plays on.
+void Floor(SceneObject& parent, Vec2 center, float scale, int variant) {
+  const Vec2 topLeft{center.x - TILE * 0.5f * scale, center.y + TILE * 0.5f * scale};
+  Picture(parent, variant % 2 == 0 ? "world0/tile1" : "world0/tile5", "Floor Tiles", 0, topLeft, scale);
+}
+
+// A character from its template under a holder of the given scale, cycling through states.
+SceneObject* Character(SceneObject& parent, const std::string& templateName, Vec2 position, float scale,
+                       std::vector<std::string> states, std::string look = {}) {
+  SceneObject& holder = Holder(parent, templateName + " holder", position, scale);
+  SceneObject* character = Engine::Templates::Instantiate(templateName, &holder, {position.x, position.y, 0.0f});
+  if (character == nullptr) {
+    return nullptr;
+  }
+  character->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  character->AddComponent<StateCycler>().Setup(std::move(states), std::move(look));
+  return character;
+}
+
+// The name of what a cell shows, under it.
+void CellCaption(SceneObject& root, const GalleryCell& cell, const std::string& text) {
+  Caption(root, text, {cell.center.x, cell.center.y - cell.size.y * 0.5f + 0.1f}, CAPTION_SIZE, cell.size.x * 100.0f);
+}
+
+// A particle playing one animation over and over, under a holder that scales it up for
+// the page (its own scale belongs to the animation).
+void Effect(SceneObject& parent, const std::string& animation, Vec2 position, float scale) {
+  SceneObject& holder = Holder(parent, animation, position, scale);
+  SceneObject* particle = Engine::Templates::Instantiate("Sprite Particle", &holder, {position.x, position.y, 0.0f});
+  if (particle == nullptr) {
+    return;
+  }
+  particle->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  particle->AddComponent<StateCycler>().Setup({animation});
+}
+
+void BuildFruits(SceneObject& root) {
+  const auto& states = FruitStates();
+  const int columns = static_cast<int>(states.size());
+  const auto cells = GalleryGrid(SCREEN_CENTER, SCREEN_AREA, columns, 8);
+  const float scale = 0.8f;
+  for (int column = 0; column < columns; ++column) {
+    Caption(root, states[static_cast<std::size_t>(column)], {cells[static_cast<std::size_t>(column)].center.x, HEADER_Y});
+  }
+  for (int fruit = 0; fruit < 8; ++fruit) {
+    for (int column = 0; column < columns; ++column) {
+      const Vec2 center = cells[static_cast<std::size_t>(fruit * columns + column)].center;
+      Floor(root, center, scale, fruit + column);
+      Character(root, "Fruit" + std::to_string(fruit), center, scale, {states[static_cast<std::size_t>(column)]});
+    }
+  }
+}
+
+void BuildAnimals(SceneObject& root) {
+  const int columns = static_cast<int>(HedgehogStates().size());
+  const auto cells = GalleryGrid(SCREEN_CENTER, SCREEN_AREA, columns, 5);
+  const float scale = 0.85f;
+  for (int column = 0; column < columns; ++column) {
+    const Vec2 center = cells[static_cast<std::size_t>(column)].center;
+    Floor(root, center, scale, column);
+    Character(root, "Hedgehog", center, scale, {HedgehogStates()[static_cast<std::size_t>(column)]});
+    CellCaption(root, cells[static_cast<std::size_t>(column)], HedgehogStates()[static_cast<std::size_t>(column)]);
+  }
+  for (int direction = 0; direction < 4; ++direction) {
+    const auto states = AnteaterStates(direction);
+    const std::string look = states.front();
+    const int row = direction + 1;
+    for (std::size_t column = 0; column <= states.size(); ++column) {
+      const GalleryCell& cell = cells[static_cast<std::size_t>(row * columns) + column];
+      const Vec2 center = cell.center;
+      Floor(root, center, scale, row + static_cast<int>(column));
+      if (column < states.size()) {
+        Character(root, "Anteater", center, scale, {states[column]}, look);
+        CellCaption(root, cell, states[column]);
+        continue;
+      }
+      // The last cell of each row shows the tongue of that look, licking half a tile.
+      SceneObject* anteater = Character(root, "Anteater", center, scale, {look});
+      CellCaption(root, cell, TONGUES[static_cast<std::size_t>(direction)]);
+      SceneObject* tongue = anteater ? anteater->FindChild(TONGUES[static_cast<std::size_t>(direction)]) : nullptr;
+      if (tongue != nullptr) {
+        tongue->SetActive(true);
+        const Vec3 size = tongue->LocalScale();
+        tongue->SetLocalScale({TILE * 0.5f, size.y, size.z});
+      }
+    }
+  }
+}
+
+// Every character playing all of its states in turn, large.
+void BuildParade(SceneObject& root) {
+  struct Actor {
+    std::string templateName;
+    std::vector<std::string> states;
+    std::string look;
+  };
+  std::vector<Actor> actors;
+  for (int fruit = 0; fruit < 8; ++fruit) {
+    actors.push_back({"Fruit" + std::to_string(fruit), FruitStates(), {}});
+  }
+  actors.push_back({"Hedgehog", HedgehogStates(), {}});
+  for (int direction = 0; direction < 4; ++direction) {
+    auto states = AnteaterStates(direction);
+    std::string look = states.front();
+    actors.push_back({"Anteater", std::move(states), std::move(look)});
+  }
+  const auto cells = GalleryGrid(SCREEN_CENTER, SCREEN_AREA, 7, 2);
+  const float scale = 1.45f;
+  for (std::size_t i = 0; i < actors.size() && i < cells.size(); ++i) {
+    const Vec2 center = cells[i].center + Vec2{0.0f, -0.4f};
+    Floor(root, center, scale, static_cast<int>(i));
+    SceneObject* actor = Character(root, actors[i].templateName, center, scale, actors[i].states, actors[i].look);
+    if (actor != nullptr) {
+      Engine::Label& caption = Caption(root, actors[i].states.front(), center + Vec2{0.0f, -0.95f});
+      actor->AddComponent<StateCaption>().Setup(*actor->GetComponent<StateCycler>(), caption);
+    }
+  }
+}
+
+// A world 1 decoration with its light or smoke playing on it, as the field emits them: at
+// the decoration's position, or at its chimney for smoke.
+void DecorationEffect(SceneObject& root, const GalleryCell& cell, int item, const std::string& animation, bool smoke) {
+  SceneObject* decoration = Engine::Templates::Instantiate("World1 Item " + std::to_string(item), &root, {});
+  if (decoration == nullptr) {
+    return;
+  }
+  FitInto(*decoration, cell, 1.0f);
+  const float scale = decoration->LocalScale().x;
+  Vec2 at = decoration->LocalPosition().XY();
+  if (smoke && decoration->ChildCount() > 0) {
+    at = at + decoration->Child(0).LocalPosition().XY() * scale;
+  }
+  Effect(root, animation, at, scale);
+  CellCaption(root, cell, animation);
+}
+
+void BuildEffects(SceneObject& root) {
+  const auto cells = GalleryGrid(SCREEN_CENTER, SCREEN_AREA, 5, 3);
+  const float scale = 1.6f;
+  const Vec2 down{0.0f, -0.25f};
+  {  // two equal fruits pairing up
+    const Vec2 c = cells[0].center + down;
+    for (float side : {-1.0f, 1.0f}) {
+      const Vec2 at = c + Vec2{side * TILE * 0.5f * 1.2f, 0.0f};
+      Floor(root, at, 1.2f, side < 0.0f ? 0 : 1);
+      Character(root, "Fruit4", at, 1.2f, {"Idle"});
+    }
+    Effect(root, "Heart", c, scale);
+    CellCaption(root, cells[0], "Heart");
+  }
+  {  // a fruit running into a hedgehog
+    const Vec2 c = cells[1].center + down;
+    Floor(root, c + Vec2{-0.56f, 0.0f}, 1.2f, 0);
+    Floor(root, c + Vec2{0.56f, 0.0f}, 1.2f, 1);
+    Character(root, "Fruit1", c + Vec2{-0.56f, 0.0f}, 1.2f, {"Idle"});
+    Character(root, "Hedgehog", c + Vec2{0.56f, 0.0f}, 1.2f, {"HitRight"});
+    Effect(root, "Fight", c, scale);
+    CellCaption(root, cells[1], "Fight");
+  }
+  {  // a fruit sinking into mud
+    const Vec2 c = cells[2].center + down;
+    Floor(root, c, 1.8f, 0);
+    Picture(root, "world0/mud", "Floor Items", 0, c, 1.8f);
+    Character(root, "Fruit2", c, 1.8f, {"FadeOut"});
+    Effect(root, "MudOverlay", c, 1.8f);
+    CellCaption(root, cells[2], "MudOverlay");
+  }
+  for (int drop = 0; drop < 3; ++drop) {
+    const GalleryCell& cell = cells[static_cast<std::size_t>(3 + drop)];
+    Effect(root, "MudParticle" + std::to_string(drop), cell.center, 4.0f);
+    CellCaption(root, cell, "MudParticle" + std::to_string(drop));
+  }
+  {  // the tongue hitting a fruit
+    const Vec2 c = cells[6].center + down;
+    Floor(root, c, 1.8f, 1);
+    Character(root, "Fruit5", c, 1.8f, {"Idle"});
+    Effect(root, "TongueHit", c, scale);
+    CellCaption(root, cells[6], "TongueHit");
+  }
+  DecorationEffect(root, cells[7], 14, "Smoke", true);
+  for (int light = 0; light < 4; ++light) {
+    DecorationEffect(root, cells[static_cast<std::size_t>(8 + light)], 14, "Light" + std::to_string(light), false);
+  }
+  for (int light = 4; light < 6; ++light) {
+    DecorationEffect(root, cells[static_cast<std::size_t>(8 + light)], 16, "Light" + std::to_string(light), false);
+  }
+  DecorationEffect(root, cells[14], 15, "Skyscraper", false);
+}
+
+// The tutorial's five animated pages and the menu title's intro, as the dialogs play them.
+void BuildInterfaceMotion(SceneObject& root) {
+  const auto cells = GalleryGrid({0.0f, 1.1f}, {12.6f, 3.6f}, 5, 1);
+  for (int page = 0; page < 5; ++page) {
+    const GalleryCell& cell = cells[static_cast<std::size_t>(page)];
+    if (SceneObject* pages = Engine::Templates::Instantiate("Tutorial Pages", &root, {})) {
+      FitInto(*pages, cell, 1.0f);
+      pages->AddComponent<StateCycler>().Setup({std::to_string(page + 1)});
+    }
+    CellCaption(root, cell, "Tutorial page " + std::to_string(page + 1));
+  }
+  if (SceneObject* title = Engine::Templates::Instantiate("Menu Title", &PageCanvas(root), {})) {
+    if (auto* rect = title->GetComponent<Engine::RectTransform>()) {
+      rect->SetAnchoredPosition({0.0f, -220.0f});
+    }
+    title->AddComponent<StateCycler>().Setup({"Intro"});
+  }
+}
+
+// A world's background with every template of the world, in index order.
+void BuildWorld(SceneObject& root, int world) {
+  const std::string prefix = "World" + std::to_string(world);
+  SceneObject& background = Picture(root, "backgrounds/world" + std::to_string(world), "Background", 0, {}, 1.0f);
+  if (auto* renderer = background.GetComponent<Engine::SpriteRenderer>()) {
+    renderer->SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+  }
+  std::vector<std::string> templates;
+  for (int item = 0; Engine::Templates::Exists(prefix + " Item " + std::to_string(item)); ++item) {
+    templates.push_back(prefix + " Item " + std::to_string(item));
+  }
+  const auto cells = GalleryGrid(SCREEN_CENTER, SCREEN_AREA, 7, 4);
+  for (std::size_t i = 0; i < templates.size() && i < cells.size(); ++i) {
+    if (SceneObject* item = Engine::Templates::Instantiate(templates[i], &root, {})) {
+      FitInto(*item, cells[i], 1.0f);
+    }
+    CellCaption(root, cells[i], std::to_string(i));
+  }
+}
+
+void BuildSheet(SceneObject& root, const std::vector<std::string>& sprites) {
+  const auto cells = GalleryGrid(SCREEN_CENTER, SCREEN_AREA, SHEET_COLUMNS, SHEET_ROWS);
+  for (std::size_t i = 0; i < sprites.size() && i < cells.size(); ++i) {
+    SceneObject& picture = Picture(root, sprites[i], "Items", 0, {}, 1.0f);
+    FitInto(picture, cells[i], 1.0f);
+    CellCaption(root, cells[i], sprites[i]);
+  }
+}
+
+// Sprite names of every picture of an art group in the content folder, sorted.
+std::vector<std::string> GroupSprites(const std::string& group) {
+  std::vector<std::string> sprites;
+  const std::string folder = "art/" + group;
+  for (const std::string& extension : {std::string(".png"), std::string(".jpg")}) {
+    for (const std::string& file : Engine::Resources::List(folder, extension)) {
+      sprites.push_back(file.substr(std::string("art/").size(), file.size() - 4 - std::string("art/").size()));
+    }
+  }
+  std::sort(sprites.begin(), sprites.end());
+  return sprites;
+}
+
+}  // namespace
+
+std::vector<GalleryPage> GalleryPages() {
+  std::vector<GalleryPage> pages = {
+      {"Fruits in every state", BuildFruits},
+      {"The hedgehog and the anteater's four looks", BuildAnimals},
+      {"Every character playing every state in turn", BuildParade},
+      {"Effects", BuildEffects},
+      {"The tutorial's pages and the menu title", BuildInterfaceMotion},
+  };
+  for (int world = 0; world < 3; ++world) {
+    pages.push_back({"World " + std::to_string(world), [world](SceneObject& root) { BuildWorld(root, world); }});
+  }
+  for (const std::string group : {"ui", "achievements", "icon", "sky", "waves", "backgrounds"}) {
+    const auto sprites = GroupSprites(group);
+    for (std::size_t first = 0; first < sprites.size(); first += SHEET_SIZE) {
+      const std::vector<std::string> sheet(sprites.begin() + static_cast<std::ptrdiff_t>(first),
+                                           sprites.begin() + static_cast<std::ptrdiff_t>(
+                                                                 std::min(sprites.size(), first + SHEET_SIZE)));
+      pages.push_back({"Pictures: " + group, [sheet](SceneObject& root) { BuildSheet(root, sheet); }});
+    }
+  }
+  return pages;
+}
