@@ -18,10 +18,10 @@ namespace {
 std::unique_ptr<SaveGameData> PlayedRecord() {
   auto data = std::make_unique<SaveGameData>();
   for (std::size_t i = 0; i < data->levelSave.size(); ++i) {
-    data->levelSave[i] = std::make_unique<LevelSave>(LevelSave{static_cast<std::int32_t>(i % 4)});
+    data->levelSave[i] = LevelSave{static_cast<std::int32_t>(i % 4)};
   }
   for (std::size_t i = 0; i < data->achievementStats.size(); ++i) {
-    data->achievementStats[i] = std::make_unique<AchievementSave>(AchievementSave{i % 2 == 0, 0.5f * static_cast<float>(i)});
+    data->achievementStats[i] = AchievementSave{i % 2 == 0, 0.5f * static_cast<float>(i)};
   }
   return data;
 }

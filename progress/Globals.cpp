@@ -59,9 +59,11 @@ LevelSave* Globals::GetLevelStats(int index) const {
     Engine::Log::Warning("Level index " + std::to_string(index) + " is higher than number of levels");
     return nullptr;
   }
-  return Record().levelSave[static_cast<std::size_t>(index)].get();
+  auto& entry = Record().levelSave[static_cast<std::size_t>(index)];
+  return entry ? &*entry : nullptr;
 }
 
 AchievementSave* Globals::GetAchievementStats(int index) const {
-  return Record().achievementStats.at(static_cast<std::size_t>(index)).get();
+  auto& entry = Record().achievementStats.at(static_cast<std::size_t>(index));
+  return entry ? &*entry : nullptr;
 }

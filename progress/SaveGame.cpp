@@ -46,11 +46,11 @@ void SaveGame::Load() {
 void SaveGame::StartAfresh() {
   _saveGameData = std::make_unique<::SaveGameData>();
   for (auto& entry : _saveGameData->levelSave) {
-    entry = std::make_unique<LevelSave>();
+    entry.emplace();
   }
   _saveGameData->levelSave[0]->stars = 0;
   for (auto& entry : _saveGameData->achievementStats) {
-    entry = std::make_unique<AchievementSave>();
+    entry.emplace();
   }
   Save();
 }

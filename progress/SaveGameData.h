@@ -1,10 +1,11 @@
 // Everything the game keeps between runs, written whole to the save file. A new record has
-// its two arrays at full length with every entry absent; SaveGame::Load fills them.
+// its two arrays at full length with every entry absent; SaveGame::Load fills them. Entries
+// live inside the record, so a loaded record costs one allocation, not ninety.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "progress/AchievementSave.h"
 #include "progress/LevelSave.h"
@@ -19,6 +20,6 @@ struct SaveGameData {
   bool soundOn = true;
   std::int32_t lastLoadedLevel = 0;
   std::int32_t tutorialMask = 0;
-  std::array<std::unique_ptr<LevelSave>, LEVELS_COUNT> levelSave;
-  std::array<std::unique_ptr<AchievementSave>, ACHIEVEMENTS_COUNT> achievementStats;
+  std::array<std::optional<LevelSave>, LEVELS_COUNT> levelSave;
+  std::array<std::optional<AchievementSave>, ACHIEVEMENTS_COUNT> achievementStats;
 };

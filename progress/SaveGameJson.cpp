@@ -33,13 +33,13 @@ std::string SaveGameToJson(const SaveGameData& data) {
   json += "  \"tutorialMask\": " + std::to_string(data.tutorialMask) + ",\n";
   json += "  \"levelSave\": [";
   for (std::size_t i = 0; i < data.levelSave.size(); ++i) {
-    const LevelSave* entry = data.levelSave[i].get();
+    const auto& entry = data.levelSave[i];
     json += i == 0 ? "\n    " : ",\n    ";
     json += entry ? "{\"stars\": " + std::to_string(entry->stars) + "}" : "null";
   }
   json += "\n  ],\n  \"achievementStats\": [";
   for (std::size_t i = 0; i < data.achievementStats.size(); ++i) {
-    const AchievementSave* entry = data.achievementStats[i].get();
+    const auto& entry = data.achievementStats[i];
     json += i == 0 ? "\n    " : ",\n    ";
     json += entry ? std::string("{\"unlocked\": ") + Bool(entry->unlocked) + ", \"value\": " + Float(entry->value) + "}"
                   : "null";

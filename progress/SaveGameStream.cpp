@@ -69,7 +69,7 @@ std::optional<MemberType> KnownMemberType(std::string_view className, std::strin
 
 // Writes one array's items and returns the ids given to its present entries.
 template <class Entry, std::size_t N>
-std::vector<std::int32_t> WriteItems(Nrbf::Writer& writer, const std::array<std::unique_ptr<Entry>, N>& entries,
+std::vector<std::int32_t> WriteItems(Nrbf::Writer& writer, const std::array<std::optional<Entry>, N>& entries,
                                      std::int32_t& nextId) {
   std::vector<std::int32_t> ids;
   std::int32_t absentRun = 0;
@@ -89,7 +89,7 @@ std::vector<std::int32_t> WriteItems(Nrbf::Writer& writer, const std::array<std:
 
 // The first entry carries the class's metadata; every later one points back to it.
 template <class Entry, std::size_t N, class WriteValues>
-void WriteEntries(Nrbf::Writer& writer, const std::array<std::unique_ptr<Entry>, N>& entries,
+void WriteEntries(Nrbf::Writer& writer, const std::array<std::optional<Entry>, N>& entries,
                   const std::vector<std::int32_t>& ids, const char* className,
                   const std::vector<Nrbf::Member>& members, WriteValues writeValues) {
   std::size_t next = 0;
@@ -167,26 +167,26 @@ class Mapper {
   // fresh because the stream left them absent.
   template <class Entry, std::size_t N, class Build>
   std::size_t MapEntries(const Nrbf::Object& root, const char* member, const char* className,
-                         std::array<std::unique_ptr<Entry>, N>& entries, Build build) const {
+                         std::array<std::optional<Entry>, N>& entries, Build build) const {
     const Nrbf::Value& value = MemberOf(root, member);
-    const std::vector<Nrbf::Value>* items = nullptr;
+    std::span<const Nrbf::Value> items;
     if (value.kind == Nrbf::Value::Kind::Reference) {
       const Nrbf::Object& array = *document_.Find(value.objectId);
-      if (array.kind != Nrbf::ObjectKind::Array || array.lengths.size() != 1) {
+      if (array.kind != Nrbf::ObjectKind::Array || document_.ShapeOf(array).lengths.size() != 1) {
         Fail(std::string("SaveGameData.") + member + " is not a one-dimensional array");
       }
-      items = &array.values;
+      items = document_.ValuesOf(array);
     } else if (value.kind != Nrbf::Value::Kind::Null) {
       Fail(std::string("SaveGameData.") + member + " is not an array");
     }
     std::size_t filled = 0;
     for (std::size_t i = 0; i < N; ++i) {
-      const Nrbf::Value* item = items && i < items->size() ? &(*items)[i] : nullptr;
+      const Nrbf::Value* item = i < items.size() ? &items[i] : nullptr;
       if (item && item->kind == Nrbf::Value::Kind::Reference) {
         const Nrbf::Object& entry = ClassNamed(*document_.Find(item->objectId), className, "an array entry");
-        entries[i] = std::make_unique<Entry>(build(entry));
+        entries[i] = build(entry);
       } else if (!item || item->kind == Nrbf::Value::Kind::Null) {
-        entries[i] = std::make_unique<Entry>();
+        entries[i].emplace();
         ++filled;
       } else {
         Fail(std::string("SaveGameData.") + member + " holds a value that is not a record");

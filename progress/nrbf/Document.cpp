@@ -9,7 +9,7 @@ const Value* Document::Member(const Object& object, std::string_view name) const
   const ClassLayout& layout = LayoutOf(object);
   for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
     if (layout.memberNames[i] == name) {
-      return &object.values[i];
+      return &values[object.first + i];
     }
   }
   return nullptr;

@@ -76,6 +76,10 @@ class Parser {
       Fail("the data does not start with a stream header");
     }
     document_.rootId = Int32();
+    // About one object per dozen bytes in a save; reserving spares the growth on the way.
+    document_.objects.reserve(bytes_.size() / 12);
+    document_.objectIndex.Reserve(bytes_.size() / 12);
+    document_.values.reserve(bytes_.size() / 12);
     Int32();  // HeaderId: meaningless for an object graph
     const std::int32_t major = Int32();
     const std::int32_t minor = Int32();
@@ -103,7 +107,7 @@ class Parser {
       Fail(std::to_string(bytes_.size() - position_) + " bytes follow the end of the stream");
     }
     for (const std::int32_t id : references_) {
-      if (!document_.objects.contains(id)) {
+      if (!document_.objectIndex.Contains(id)) {
         Fail("a reference names object " + std::to_string(id) + ", which the stream does not hold");
       }
     }
@@ -228,12 +232,26 @@ class Parser {
     }
   }
 
-  Object& Register(std::int32_t id, Object object) {
-    const auto [it, added] = document_.objects.emplace(id, std::move(object));
-    if (!added) {
+  std::uint32_t Register(std::int32_t id, Object object) {
+    const auto index = static_cast<std::uint32_t>(document_.objects.size());
+    if (!document_.objectIndex.Insert(id, index)) {
       Fail("two objects have the id " + std::to_string(id));
     }
-    return it->second;
+    document_.objects.push_back(object);
+    return index;
+  }
+
+  // Makes room for count values and returns where they start.
+  std::uint32_t ReserveValues(std::size_t count) {
+    CountValues(count);
+    const auto first = static_cast<std::uint32_t>(document_.values.size());
+    document_.values.resize(document_.values.size() + count);
+    return first;
+  }
+
+  std::uint32_t AddText(std::string text) {
+    document_.texts.push_back(std::move(text));
+    return static_cast<std::uint32_t>(document_.texts.size() - 1);
   }
 
   void ReadAdditionalInfo(MemberType& type) {
@@ -266,30 +284,30 @@ class Parser {
     std::size_t layoutIndex = 0;
     if (record == RecordType::ClassWithId) {
       const std::int32_t metadataId = Int32();
-      const auto it = metadata_.find(metadataId);
-      if (it == metadata_.end()) {
+      const std::optional<std::uint32_t> layout = metadata_.Find(metadataId);
+      if (!layout) {
         Fail("ClassWithId names metadata " + std::to_string(metadataId) +
              ", which no earlier class record holds" + At(position_ - 4));
       }
-      layoutIndex = it->second;
+      layoutIndex = *layout;
     } else {
       layoutIndex = ReadLayout(record);
     }
-    Object created;
-    created.layout = layoutIndex;
-    Object& object = Register(id, std::move(created));
-    if (record != RecordType::ClassWithId) {
-      metadata_.emplace(id, layoutIndex);
-    }
     const ClassLayout& layout = document_.layouts[layoutIndex];
-    CountValues(layout.memberTypes.size());
-    std::vector<Value> values;
-    values.reserve(layout.memberTypes.size());
-    for (const MemberType& type : layout.memberTypes) {
-      values.push_back(type.binaryType == BinaryType::Primitive ? ReadPrimitive(type.primitive)
-                                                                : ReadRecordValue(type, depth, nullptr));
+    const std::size_t count = layout.memberTypes.size();
+    const std::uint32_t first = ReserveValues(count);
+    Register(id, Object{ObjectKind::Class, static_cast<std::uint32_t>(layoutIndex), first,
+                        static_cast<std::uint32_t>(count)});
+    if (record != RecordType::ClassWithId) {
+      metadata_.Insert(id, static_cast<std::uint32_t>(layoutIndex));
     }
-    object.values = std::move(values);
+    for (std::size_t i = 0; i < count; ++i) {
+      const MemberType& type = layout.memberTypes[i];
+      // Read first, then store: a nested class adds values and may move the array.
+      const Value value = type.binaryType == BinaryType::Primitive ? ReadPrimitive(type.primitive)
+                                                                   : ReadRecordValue(type, depth, nullptr);
+      document_.values[first + i] = value;
+    }
     return id;
   }
 
@@ -333,10 +351,8 @@ class Parser {
 
   std::int32_t ReadString() {
     const std::int32_t id = PositiveId("a string");
-    Object object;
-    object.kind = ObjectKind::String;
-    object.text = LengthPrefixedString();
-    Register(id, std::move(object));
+    const std::uint32_t text = AddText(LengthPrefixedString());
+    Register(id, Object{ObjectKind::String, text, 0, 0});
     return id;
   }
 
@@ -396,9 +412,9 @@ class Parser {
     value.kind = Value::Kind::Primitive;
     value.primitive.type = type;
     if (type == PrimitiveType::Decimal) {
-      value.primitive.text = LengthPrefixedString();
+      value.primitive.text = AddText(LengthPrefixedString());
     } else if (type == PrimitiveType::Char) {
-      value.primitive.text = ReadCharBytes();
+      value.primitive.text = AddText(ReadCharBytes());
     } else {
       value.primitive.bits = LittleEndian(FixedSize(type));
     }
@@ -421,111 +437,109 @@ class Parser {
   }
 
   void ReadArray(RecordType record) {
-    Object array;
-    array.kind = ObjectKind::Array;
+    ArrayShape shape;
     const std::int32_t id = PositiveId("an array");
     std::uint64_t count = 0;
     if (record == RecordType::BinaryArray) {
-      count = ReadBinaryArrayShape(array);
+      count = ReadBinaryArrayShape(shape);
     } else {
       count = static_cast<std::uint64_t>(Count("an array's length"));
-      array.lengths = {static_cast<std::int32_t>(count)};
+      shape.lengths = {static_cast<std::int32_t>(count)};
       if (record == RecordType::ArraySinglePrimitive) {
-        array.itemType.binaryType = BinaryType::Primitive;
-        array.itemType.primitive = NextPrimitiveType();
+        shape.itemType.binaryType = BinaryType::Primitive;
+        shape.itemType.primitive = NextPrimitiveType();
       } else {
-        array.itemType.binaryType =
+        shape.itemType.binaryType =
             record == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
       }
     }
-    Object& registered = Register(id, std::move(array));
     if (count > MAX_VALUES) {
       Fail("an array of " + std::to_string(count) + " items is larger than a save file can be");
     }
-    CountValues(static_cast<std::size_t>(count));
-    const MemberType itemType = registered.itemType;
-    std::vector<Value> items = itemType.binaryType == BinaryType::Primitive
-                                   ? ReadPrimitiveItems(itemType.primitive, static_cast<std::size_t>(count))
-                                   : ReadRecordItems(itemType, static_cast<std::size_t>(count));
-    registered.values = std::move(items);
+    const MemberType itemType = shape.itemType;
+    const auto items = static_cast<std::size_t>(count);
+    if (itemType.binaryType == BinaryType::Primitive) {
+      // Every item takes a byte at least; checked before any room is made for them.
+      Need(items * std::max<std::size_t>(FixedSize(itemType.primitive), 1));
+    }
+    document_.arrays.push_back(std::move(shape));
+    const std::uint32_t first = ReserveValues(items);
+    Register(id, Object{ObjectKind::Array, static_cast<std::uint32_t>(document_.arrays.size() - 1), first,
+                        static_cast<std::uint32_t>(items)});
+    if (itemType.binaryType == BinaryType::Primitive) {
+      ReadPrimitiveItems(itemType.primitive, first, items);
+    } else {
+      ReadRecordItems(itemType, first, items);
+    }
   }
 
-  std::uint64_t ReadBinaryArrayShape(Object& array) {
+  std::uint64_t ReadBinaryArrayShape(ArrayShape& shape) {
     const std::uint8_t arrayType = Byte();
     if (arrayType > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset)) {
       Fail("unknown array type " + std::to_string(arrayType) + At(position_ - 1));
     }
-    array.arrayType = static_cast<BinaryArrayType>(arrayType);
+    shape.arrayType = static_cast<BinaryArrayType>(arrayType);
     const std::int32_t rank = Count("an array's rank");
     Need(static_cast<std::size_t>(rank) * 4);
     std::uint64_t count = 1;
     for (std::int32_t i = 0; i < rank; ++i) {
       const std::int32_t length = Count("an array's length");
-      array.lengths.push_back(length);
+      shape.lengths.push_back(length);
       count = std::min<std::uint64_t>(count * static_cast<std::uint64_t>(length), MAX_VALUES + 1);
     }
-    if (std::find(array.lengths.begin(), array.lengths.end(), 0) != array.lengths.end()) {
+    if (std::find(shape.lengths.begin(), shape.lengths.end(), 0) != shape.lengths.end()) {
       count = 0;
     }
-    if (array.arrayType == BinaryArrayType::SingleOffset || array.arrayType == BinaryArrayType::JaggedOffset ||
-        array.arrayType == BinaryArrayType::RectangularOffset) {
+    if (shape.arrayType == BinaryArrayType::SingleOffset || shape.arrayType == BinaryArrayType::JaggedOffset ||
+        shape.arrayType == BinaryArrayType::RectangularOffset) {
       Need(static_cast<std::size_t>(rank) * 4);
       for (std::int32_t i = 0; i < rank; ++i) {
-        array.lowerBounds.push_back(Int32());
+        shape.lowerBounds.push_back(Int32());
       }
     }
-    array.itemType.binaryType = NextBinaryType();
-    ReadAdditionalInfo(array.itemType);
+    shape.itemType.binaryType = NextBinaryType();
+    ReadAdditionalInfo(shape.itemType);
     return count;
   }
 
-  std::vector<Value> ReadPrimitiveItems(PrimitiveType type, std::size_t count) {
-    std::vector<Value> items;
-    const std::size_t size = FixedSize(type);
-    // Char and Decimal take at least a byte each.
-    Need(count * std::max<std::size_t>(size, 1));
-    items.reserve(count);
-    while (items.size() < count) {
-      Value item = ReadPrimitive(type);
-      const bool surrogatePair = type == PrimitiveType::Char && item.primitive.text.size() == 4;
-      items.push_back(std::move(item));
-      if (surrogatePair) {
+  void ReadPrimitiveItems(PrimitiveType type, std::uint32_t first, std::size_t count) {
+    for (std::size_t i = 0; i < count;) {
+      const Value item = ReadPrimitive(type);
+      document_.values[first + i++] = item;
+      if (type == PrimitiveType::Char && document_.TextOf(item.primitive).size() == 4) {
         // A char array holds UTF-16 units, and a pair of them travels as one 4-byte
         // sequence: the first item keeps the sequence, the second is its empty half.
-        if (items.size() == count) {
+        if (i == count) {
           Fail("a surrogate pair overruns its char array" + At(position_ - 4));
         }
         Value half;
         half.kind = Value::Kind::Primitive;
         half.primitive.type = type;
-        items.push_back(std::move(half));
+        half.primitive.text = AddText({});
+        document_.values[first + i++] = half;
       }
     }
-    return items;
   }
 
-  std::vector<Value> ReadRecordItems(const MemberType& type, std::size_t count) {
-    std::vector<Value> items;
-    items.reserve(std::min(count, Remaining()));
-    while (items.size() < count) {
+  void ReadRecordItems(const MemberType& type, std::uint32_t first, std::size_t count) {
+    for (std::size_t i = 0; i < count;) {
       std::int64_t run = -1;
-      Value item = ReadRecordValue(type, 0, &run);
+      const Value item = ReadRecordValue(type, 0, &run);
       if (run < 0) {
-        items.push_back(std::move(item));
-      } else if (static_cast<std::uint64_t>(run) > count - items.size()) {
+        document_.values[first + i++] = item;
+      } else if (static_cast<std::uint64_t>(run) > count - i) {
         Fail("a run of " + std::to_string(run) + " nulls overruns its array" + At(position_));
       } else {
-        items.resize(items.size() + static_cast<std::size_t>(run));
+        i += static_cast<std::size_t>(run);  // the room made for the items is null already
       }
     }
-    return items;
   }
 
   std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
   const Schema& schema_;
   Document document_;
-  std::unordered_map<std::int32_t, std::size_t> metadata_;  // class record id -> its layout
+  IdTable metadata_;  // class record id -> its layout
   std::vector<std::int32_t> references_;
   std::size_t values_ = 0;
 };

@@ -95,7 +95,7 @@ TEST_F(GlobalsTest, AfterTheSaveIsReloadedThePropertiesReadTheNewRecord) {
   globals.Load();
   EXPECT_FALSE(globals.SoundOn());
   EXPECT_EQ(globals.GetLevelStats(7)->stars, 3);
-  EXPECT_EQ(globals.GetLevelStats(7), SaveGame::Instance().SaveGameData()->levelSave[7].get());
+  EXPECT_EQ(globals.GetLevelStats(7), &*SaveGame::Instance().SaveGameData()->levelSave[7]);
 }
 
 TEST_F(GlobalsTest, TheClearFlagStartsTheNextRunFromAFreshSave) {

@@ -235,7 +235,6 @@ TEST(SaveGameStream, FillsNullRunsSharedEntriesShortArraysAndAnAbsentArray) {
   const auto& levels = loaded.data->levelSave;
   EXPECT_EQ(levels[0]->stars, 3);
   EXPECT_EQ(levels[1]->stars, 3);
-  EXPECT_NE(levels[0].get(), levels[1].get());
   for (std::size_t i = 2; i < 35; ++i) EXPECT_EQ(levels[i]->stars, -1) << i;
   EXPECT_EQ(levels[35]->stars, 2);
   EXPECT_EQ(levels[36]->stars, 3);

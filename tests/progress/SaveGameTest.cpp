@@ -52,11 +52,10 @@ TEST_F(SaveGameTest, ASavedRecordLoadsBackAsANewRecordWithEveryField) {
   first->tutorialMask = 31;
   first->achievementStats[5]->value = 0.3f;
   ASSERT_TRUE(save.Save());
-  const LevelSave* oldEntry = first->levelSave[0].get();
   save.Load();
   const SaveGameData* second = save.SaveGameData();
   ASSERT_NE(second, nullptr);
-  EXPECT_NE(second->levelSave[0].get(), oldEntry);
+  EXPECT_NE(second, first);
   EXPECT_EQ(second->tutorialMask, 31);
   EXPECT_EQ(second->lastLoadedLevel, 41);
   EXPECT_TRUE(SaveTest::SameBits(second->achievementStats[5]->value, 0.3f));

@@ -17,8 +17,8 @@ namespace SaveTest {
 // The record a first start builds: level 0 open, the rest locked, nothing earned.
 inline std::unique_ptr<SaveGameData> FreshRecord() {
   auto data = std::make_unique<SaveGameData>();
-  for (auto& entry : data->levelSave) entry = std::make_unique<LevelSave>();
-  for (auto& entry : data->achievementStats) entry = std::make_unique<AchievementSave>();
+  for (auto& entry : data->levelSave) entry.emplace();
+  for (auto& entry : data->achievementStats) entry.emplace();
   data->levelSave[0]->stars = 0;
   return data;
 }

@@ -68,10 +68,11 @@ TEST(NrbfReader, ReadsTheFormatsOwnExamples) {
   const Nrbf::Document array = ReadOrFail(kArrayWithNullAndClassWithId);
   const Nrbf::Object* root = array.Root();
   ASSERT_TRUE(root && root->kind == ObjectKind::Array);
-  ASSERT_EQ(root->values.size(), 3u);
-  EXPECT_EQ(root->values[1].kind, Value::Kind::Null);
-  EXPECT_EQ(IntMember(array, *array.Find(root->values[0].objectId), "stars"), -1);
-  const Nrbf::Object& repeated = *array.Find(root->values[2].objectId);
+  const auto items = array.ValuesOf(*root);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[1].kind, Value::Kind::Null);
+  EXPECT_EQ(IntMember(array, *array.Find(items[0].objectId), "stars"), -1);
+  const Nrbf::Object& repeated = *array.Find(items[2].objectId);
   EXPECT_EQ(array.LayoutOf(repeated).name, "LevelSave");
   EXPECT_EQ(IntMember(array, repeated, "stars"), 2);
 }
@@ -87,7 +88,7 @@ TEST(NrbfReader, ReadsStringsOnceAndByReference) {
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->objectId, 5);
   EXPECT_EQ(b->objectId, 5);
-  EXPECT_EQ(document.Find(5)->text, "héllo");
+  EXPECT_EQ(document.TextOf(*document.Find(5)), "héllo");
   EXPECT_EQ(document.Member(box, "c")->kind, Value::Kind::Null);
 }
 
@@ -98,13 +99,14 @@ TEST(NrbfReader, ReadsPrimitiveArraysIncludingCharsOutsideTheBasicPlane) {
   // "aé€" and one character that needs a surrogate pair: five UTF-16 units.
   s.U8(15).I32(4).I32(5).U8(3).Raw({'a', 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80}).End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  const Nrbf::Object& numbers = *document.Find(3);
-  ASSERT_EQ(numbers.values.size(), 3u);
-  EXPECT_EQ(numbers.values[1].primitive.AsInt32(), -2);
-  const Nrbf::Object& letters = *document.Find(4);
-  ASSERT_EQ(letters.values.size(), 5u);
-  EXPECT_EQ(letters.values[2].primitive.text, "€");
-  EXPECT_EQ(letters.values[3].primitive.text, "😀");
+  const auto numbers = document.ValuesOf(*document.Find(3));
+  ASSERT_EQ(numbers.size(), 3u);
+  EXPECT_EQ(numbers[1].primitive.AsInt32(), -2);
+  const auto letters = document.ValuesOf(*document.Find(4));
+  ASSERT_EQ(letters.size(), 5u);
+  EXPECT_EQ(document.TextOf(letters[2].primitive), "€");
+  EXPECT_EQ(document.TextOf(letters[3].primitive), "😀");
+  EXPECT_EQ(document.TextOf(letters[4].primitive), "");
 }
 
 TEST(NrbfReader, ExpandsNullRunsOfBothKinds) {
@@ -112,11 +114,11 @@ TEST(NrbfReader, ExpandsNullRunsOfBothKinds) {
   s.Header(1).U8(17).I32(1).I32(7);
   s.U8(6).I32(2).Str("x").U8(13).U8(3).U8(13).U8(0).U8(14).I32(2).Reference(2).End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  const Nrbf::Object& array = *document.Root();
-  ASSERT_EQ(array.values.size(), 7u);
-  EXPECT_EQ(array.values[0].objectId, 2);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(array.values[i].kind, Value::Kind::Null) << i;
-  EXPECT_EQ(array.values[6].objectId, 2);
+  const auto items = document.ValuesOf(*document.Root());
+  ASSERT_EQ(items.size(), 7u);
+  EXPECT_EQ(items[0].objectId, 2);
+  for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(items[i].kind, Value::Kind::Null) << i;
+  EXPECT_EQ(items[6].objectId, 2);
 }
 
 TEST(NrbfReader, ReadsBoxedValuesInlineClassesAndLibrariesInsideAnObjectArray) {
@@ -126,13 +128,13 @@ TEST(NrbfReader, ReadsBoxedValuesInlineClassesAndLibrariesInsideAnObjectArray) {
   s.Library(7, "Other").Library(8, "More").U8(5).I32(-5).Str("Pair").I32(1).Str("x").U8(0).U8(11).I32(8).F32(0.5f);
   s.U8(8).U8(5).Str("-12.50").End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  const Nrbf::Object& array = *document.Root();
-  ASSERT_EQ(array.values.size(), 3u);
-  EXPECT_EQ(array.values[0].primitive.AsInt32(), 42);
-  const Nrbf::Object& pair = *document.Find(array.values[1].objectId);
-  EXPECT_EQ(array.values[1].objectId, -5);
+  const auto items = document.ValuesOf(*document.Root());
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].primitive.AsInt32(), 42);
+  const Nrbf::Object& pair = *document.Find(items[1].objectId);
+  EXPECT_EQ(items[1].objectId, -5);
   EXPECT_EQ(document.Member(pair, "x")->primitive.AsSingle(), 0.5f);
-  EXPECT_EQ(array.values[2].primitive.text, "-12.50");
+  EXPECT_EQ(document.TextOf(items[2].primitive), "-12.50");
 }
 
 TEST(NrbfReader, TakesMemberTypesFromTheSchemaWhenTheStreamHasNone) {
@@ -158,12 +160,12 @@ TEST(NrbfReader, ReadsMultiDimensionalAndOffsetArrays) {
   for (int i = 0; i < 6; ++i) s.I32(i);
   s.U8(7).I32(2).U8(3).I32(1).I32(2).I32(5).U8(0).U8(2).U8(9).U8(8).End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  const Nrbf::Object& grid = *document.Root();
-  ASSERT_EQ(grid.values.size(), 6u);
-  EXPECT_EQ(grid.values[5].primitive.AsInt32(), 5);
+  const auto grid = document.ValuesOf(*document.Root());
+  ASSERT_EQ(grid.size(), 6u);
+  EXPECT_EQ(grid[5].primitive.AsInt32(), 5);
   const Nrbf::Object& offset = *document.Find(2);
-  EXPECT_EQ(offset.lowerBounds, std::vector<std::int32_t>{5});
-  EXPECT_EQ(offset.values[1].primitive.bits, 8u);
+  EXPECT_EQ(document.ShapeOf(offset).lowerBounds, std::vector<std::int32_t>{5});
+  EXPECT_EQ(document.ValuesOf(offset)[1].primitive.bits, 8u);
 }
 
 TEST(NrbfReader, AcceptsTheLargestIdsAndLongLengthForms) {
