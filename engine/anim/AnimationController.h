@@ -6,9 +6,11 @@
 //                 "keys":[[0.0,[0.2,0.2]], [0.4,[1,1]]]}],
 //      "events":[{"time":0.4, "method":"OnStartEnd"}]}}}
 // "path" is a "/"-separated path of child names below the animated object ("" for the
-// object itself). Properties: "position" [x,y] (local), "scale" [x,y], "rotation" (degrees),
-// "opacity" 0..1 (the part's SpriteRenderer), "sprite" (a sprite name, where "{skin}" stands
-// for the animator's skin; always step), "active" (true or false; always step).
+// object itself). Properties: "position" [x,y] (local, in scene units; the anchored position
+// in reference pixels for a user-interface part), "scale" [x,y], "rotation" (degrees),
+// "opacity" 0..1 (the part's SpriteRenderer, or its Image or Label), "sprite" (a sprite name
+// for the part's SpriteRenderer or Image, where "{skin}" stands for the animator's skin;
+// always step), "active" (true or false; always step).
 // Interpolation: "linear" (the default) or "step". Key times ascend.
 #pragma once
 

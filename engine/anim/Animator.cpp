@@ -11,6 +11,9 @@
 #include "engine/render/ConfigFields.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -219,10 +222,23 @@ Animator::TrackTarget& Animator::Target(std::size_t index) {
     return target;
   }
   target.object = object;
+  if (track.property == AnimatedProperty::Position) {
+    target.rect = object->GetComponent<RectTransform>();
+  }
   if (track.property == AnimatedProperty::Opacity || track.property == AnimatedProperty::Sprite) {
     target.renderer = object->GetComponent<SpriteRenderer>();
     if (!target.renderer) {
-      Warn("state \"" + state_->name + "\" animates the sprite of \"" + track.path + "\", which has no SpriteRenderer");
+      if (track.property == AnimatedProperty::Opacity) {
+        target.graphic = object->GetComponent<Graphic>();
+      } else {
+        target.image = object->GetComponent<Image>();
+      }
+    }
+    if (!target.renderer && !target.graphic && !target.image) {
+      Warn("state \"" + state_->name + "\" animates the " +
+           (track.property == AnimatedProperty::Opacity ? "opacity" : "sprite") + " of \"" + track.path +
+           "\", which has no SpriteRenderer" +
+           (track.property == AnimatedProperty::Opacity ? " or user-interface graphic" : " or Image"));
     }
   }
   if (track.property == AnimatedProperty::Sprite) {
@@ -256,9 +272,13 @@ void Animator::ApplyPose(double localTime) {
     const float f = hold || span <= 0.0f ? 0.0f : std::clamp((time - from.time) / span, 0.0f, 1.0f);
     switch (track.property) {
       case AnimatedProperty::Position: {
-        const Vec3 p = object->LocalPosition();
-        object->SetLocalPosition({from.vector.x + (to.vector.x - from.vector.x) * f,
-                                  from.vector.y + (to.vector.y - from.vector.y) * f, p.z});
+        const Vec2 position{from.vector.x + (to.vector.x - from.vector.x) * f,
+                            from.vector.y + (to.vector.y - from.vector.y) * f};
+        if (RectTransform* rect = target.rect.Get()) {
+          rect->SetAnchoredPosition(position);
+        } else {
+          object->SetLocalPosition({position.x, position.y, object->LocalPosition().z});
+        }
         break;
       }
       case AnimatedProperty::Scale: {
@@ -270,18 +290,29 @@ void Animator::ApplyPose(double localTime) {
       case AnimatedProperty::Rotation:
         object->SetLocalRotation(from.number + (to.number - from.number) * f);
         break;
-      case AnimatedProperty::Opacity:
+      case AnimatedProperty::Opacity: {
+        const float opacity = from.number + (to.number - from.number) * f;
         if (SpriteRenderer* renderer = target.renderer.Get()) {
-          renderer->SetOpacity(from.number + (to.number - from.number) * f);
+          renderer->SetOpacity(opacity);
+        } else if (Graphic* graphic = target.graphic.Get()) {
+          Color color = graphic->GetColor();
+          color.a = opacity;
+          graphic->SetColor(color);
         }
         break;
+      }
       case AnimatedProperty::Sprite:
+        if (!target.renderer && !target.image) {
+          break;
+        }
+        if (!target.spriteLooked[key]) {
+          target.spriteLooked[key] = true;
+          target.sprites[key] = Sprites::Get(ReplaceSkin(from.sprite, Skin()));
+        }
         if (SpriteRenderer* renderer = target.renderer.Get()) {
-          if (!target.spriteLooked[key]) {
-            target.spriteLooked[key] = true;
-            target.sprites[key] = Sprites::Get(ReplaceSkin(from.sprite, Skin()));
-          }
           renderer->SetSprite(target.sprites[key]);
+        } else if (Image* image = target.image.Get()) {
+          image->SetSprite(target.sprites[key]);
         }
         break;
       case AnimatedProperty::Active:

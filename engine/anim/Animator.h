@@ -22,6 +22,9 @@
 
 namespace Engine {
 
+class Graphic;
+class Image;
+class RectTransform;
 class Sprite;
 class SpriteRenderer;
 
@@ -76,6 +79,9 @@ class Animator : public Component {
   struct TrackTarget {
     Ref<SceneObject> object;
     Ref<SpriteRenderer> renderer;
+    Ref<Graphic> graphic;      // opacity of a user-interface part
+    Ref<Image> image;          // sprite of a user-interface part
+    Ref<RectTransform> rect;   // position of a user-interface part
     bool resolved = false;
     std::size_t lastKey = 0;
     std::vector<std::shared_ptr<const Sprite>> sprites;  // by key, once looked up

@@ -11,6 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/TempContent.h"
 
 namespace {
@@ -273,6 +275,37 @@ TEST(AnimationControllerParse, BadPartsAreLoggedAndSkipped) {
   EXPECT_EQ(a->events[0].method, "One") << "events are kept in time order";
   EXPECT_FLOAT_EQ(controller.Find("C")->length, 0.6f) << "without a length, a state lasts to its last key or event";
   EXPECT_EQ(host.LogTexts(LogLevel::Error).size(), 8u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimatorUi, UserInterfacePartsMoveByAnchoredPositionAndFadeTheirGraphic) {
+  Engine::HeadlessHost host;
+  EngineTest::TempContent content;
+  content.Write("anim/title.json", R"({"default": "Intro", "states": {"Intro": {"length": 1, "tracks": [
+      {"path": "Logo", "property": "position", "keys": [[0, [0, -100]], [1, [0, 100]]]},
+      {"path": "Logo", "property": "opacity", "keys": [[0, 0], [1, 1]]},
+      {"path": "Logo", "property": "sprite", "keys": [[0, "title/logo"]]}]}}})");
+  WriteSprite(content, "title/logo");
+  Engine::RectTransform* rect = nullptr;
+  Engine::Image* image = nullptr;
+  host.BuildScene("Title", [&] {
+    SceneObject& title = SceneObject::Create("Title");
+    title.AddComponent<Engine::RectTransform>();
+    SceneObject& logo = SceneObject::Create("Logo", &title);
+    rect = &logo.AddComponent<Engine::RectTransform>();
+    image = &logo.AddComponent<Engine::Image>();
+    title.AddComponent<Animator>().SetController("title");
+  });
+  host.StepFrames(2, 0.25f);
+  EXPECT_EQ(rect->AnchoredPosition(), (Engine::Vec2{0, 0}));
+  EXPECT_EQ(rect->Object().LocalPosition(), (Vec3{0, 0, 0}));
+  EXPECT_NEAR(image->GetColor().a, 0.5f, 1e-5f);
+  ASSERT_TRUE(image->GetSprite());
+  EXPECT_EQ(image->GetSprite()->Name(), "title/logo");
+  EXPECT_TRUE(host.LogTexts(LogLevel::Warning).empty());
 }
 
 }  // namespace
