@@ -9,6 +9,7 @@
 #include "app/gallery/GalleryLayout.h"
 #include "app/gallery/StateCycler.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
@@ -282,6 +283,107 @@ void BuildInterfaceMotion(SceneObject& root) {
   }
 }
 
+// A level as the game screen lays it out: the world's background, its floor tiles and
+// decorations, pieces of every kind on an 8 x 6 board, and the in-game controls, so the
+// characters can be judged on the ground they play on.
+struct Placed {
+  int item;
+  Vec2 position;
+};
+
+const std::array<const char*, 6> LEVEL_ROWS = {
+    "a.0..S.1",
+    "H..0..M.",
+    "..^.2..l",
+    ".S.5...3",
+    "1..2.H..",
+    "u.6.>.6d",
+};
+
+// Standing decorations around the board of each world (template index, position).
+const std::array<std::vector<Placed>, 3> LEVEL_DECORATIONS = {{
+    {{8, {-5.3f, -0.6f}}, {9, {5.3f, 0.9f}}, {7, {-4.6f, 2.3f}}, {18, {4.6f, -2.4f}}, {11, {5.6f, -3.3f}},
+     {13, {-4.4f, -3.1f}}, {15, {-5.7f, -3.2f}}},
+    {{14, {-5.1f, 0.4f}}, {15, {5.4f, 0.4f}}, {16, {5.0f, -2.9f}}, {7, {-4.3f, -2.7f}}, {12, {-5.6f, -3.3f}},
+     {17, {4.2f, 2.0f}}},
+    {{7, {-5.3f, -0.8f}}, {13, {5.4f, 0.9f}}, {14, {5.0f, -2.9f}}, {17, {-5.1f, -3.2f}}, {19, {4.1f, -3.4f}},
+     {11, {-4.6f, 0.4f}}},
+}};
+
+// Draw order inside the items layer: what stands lower on the screen comes in front.
+int GroundOrder(float y, float offset) { return -static_cast<int>(offset + 100.0f * y); }
+
+void SortAsGround(SceneObject& object, float offset) {
+  const int order = GroundOrder(object.WorldPosition().y, offset);
+  if (auto* group = object.GetComponent<Engine::SortingGroup>()) {
+    group->SetSortingOrder(order);
+  } else if (auto* renderer = object.GetComponent<Engine::SpriteRenderer>()) {
+    renderer->SetSortingOrder(order);
+  }
+}
+
+void BuildLevel(SceneObject& root, int world) {
+  const std::string prefix = "World" + std::to_string(world);
+  Engine::Templates::Instantiate(prefix + " Background", &root, {});
+  if (world == 2) {
+    Engine::Templates::Instantiate("World2 Waves", &root, {});
+  }
+  constexpr int COLUMNS = 8;
+  constexpr int ROWS = 6;
+  const float x0 = -COLUMNS * TILE * 0.5f;
+  const float yTop = -0.6f + ROWS * TILE * 0.5f + 0.32f;
+  const std::array<int, 2> lowFloors = {world == 1 ? 3 : 1, world == 1 ? 4 : 2};
+  for (int row = 0; row < ROWS; ++row) {
+    for (int column = 0; column < COLUMNS; ++column) {
+      const Vec3 corner{x0 + TILE * static_cast<float>(column), yTop - TILE * static_cast<float>(row), 0.0f};
+      const int floor = (row + column) % 2 == 0 ? lowFloors[static_cast<std::size_t>((row / 2 + column) % 2)]
+                                                : 5 + (column / 2 + row) % 2;
+      Engine::Templates::Instantiate(prefix + " Item " + std::to_string(floor), &root, corner);
+      const Vec3 center = corner + Vec3{TILE * 0.5f, -TILE * 0.5f, 0.0f};
+      const char code = LEVEL_ROWS[static_cast<std::size_t>(row)][column];
+      const std::string_view floors = "M>^<v";
+      if (const auto at = floors.find(code); at != std::string_view::npos) {
+        Engine::Templates::Instantiate(prefix + " Item " + std::to_string(21 + static_cast<int>(at)), &root, center);
+        continue;
+      }
+      SceneObject* piece = nullptr;
+      if (code >= '0' && code <= '7') {
+        piece = Engine::Templates::Instantiate("Fruit" + std::string(1, code), &root, center);
+        if (piece != nullptr) {
+          piece->AddComponent<StateCycler>().Setup({"Idle", "Idle", "Blink", "Idle", "Jump", "Idle", "Spy"});
+        }
+      } else if (code == 'H') {
+        piece = Engine::Templates::Instantiate("Hedgehog", &root, center);
+        if (piece != nullptr) {
+          piece->AddComponent<StateCycler>().Setup({"Idle", "Idle", "Sleep"});
+        }
+      } else if (code == 'S') {
+        piece = Engine::Templates::Instantiate(prefix + " Item 0", &root, center);
+      } else if (const std::string_view looks = "auld"; looks.find(code) != std::string_view::npos) {
+        piece = Engine::Templates::Instantiate("Anteater", &root, center);
+        if (piece != nullptr) {
+          const std::string look = "Idle" + std::to_string(looks.find(code));
+          piece->AddComponent<StateCycler>().Setup({look}, look);
+        }
+      }
+      if (piece != nullptr) {
+        SortAsGround(*piece, TILE * 0.5f);
+      }
+    }
+  }
+  for (const Placed& decoration : LEVEL_DECORATIONS[static_cast<std::size_t>(world)]) {
+    SceneObject* item = Engine::Templates::Instantiate(prefix + " Item " + std::to_string(decoration.item), &root,
+                                                       {decoration.position.x, decoration.position.y, 0.0f});
+    if (item != nullptr) {
+      SortAsGround(*item, 0.0f);
+    }
+  }
+  Picture(root, "ui/plate_moves", "UI", 0, {-4.9f, 3.5f}, 0.8f);
+  Picture(root, "ui/plate_min", "UI", 0, {-2.7f, 3.5f}, 0.8f);
+  Picture(root, "ui/button_restart", "UI", 0, {4.9f, 3.5f}, 0.7f);
+  Picture(root, "ui/button_pause", "UI", 0, {5.9f, 3.5f}, 0.7f);
+}
+
 // A world's background with every template of the world, in index order.
 void BuildWorld(SceneObject& root, int world) {
   const std::string prefix = "World" + std::to_string(world);
@@ -333,6 +435,9 @@ std::vector<GalleryPage> GalleryPages() {
       {"Every character playing every state in turn", BuildParade},
       {"Effects", BuildEffects},
       {"The tutorial's pages and the menu title", BuildInterfaceMotion},
+      {"A level in world 0", [](SceneObject& root) { BuildLevel(root, 0); }},
+      {"A level in world 1", [](SceneObject& root) { BuildLevel(root, 1); }},
+      {"A level in world 2", [](SceneObject& root) { BuildLevel(root, 2); }},
   };
   for (int world = 0; world < 3; ++world) {
     pages.push_back({"World " + std::to_string(world), [world](SceneObject& root) { BuildWorld(root, world); }});
