@@ -249,6 +249,29 @@ TEST(SaveGameStream, FillsNullRunsSharedEntriesShortArraysAndAnAbsentArray) {
   }
 }
 
+TEST(SaveGameStream, IgnoresMembersItDoesNotKnowWhateverTheirKind) {
+  const auto data = PlayedRecord();
+  std::vector<Field> fields = RootFields(*data, Bytes(ByteStream().Reference(3)), Bytes(ByteStream().Reference(4)), 2);
+  fields.insert(fields.begin() + 2, {"playerName", {1}, Bytes(ByteStream().U8(6).I32(200).Str("Zoë"))});
+  fields.push_back({"bestTimes", {7, 11}, Bytes(ByteStream().Reference(201))});
+  fields.push_back({"nickname", {1}, Bytes(ByteStream().Reference(200))});
+  ByteStream s;
+  s.Header(1).Library(2, "Pairadise");
+  WriteClass(s, 1, "SaveGameData", fields, {});
+  s.U8(15).I32(201).I32(2).U8(11).F32(1.5f).F32(2.5f);
+  ArrayHeader(s, 3, 63, "LevelSave", 2);
+  for (int i = 0; i < 63; ++i) s.Reference(5 + i);
+  ArrayHeader(s, 4, 24, "AchievementSave", 2);
+  for (int i = 0; i < 24; ++i) s.Reference(68 + i);
+  for (std::size_t i = 0; i < 63; ++i) WriteClass(s, 5 + static_cast<std::int32_t>(i), "LevelSave", LevelFields(*data->levelSave[i]), {});
+  for (std::size_t i = 0; i < 24; ++i) {
+    WriteClass(s, 68 + static_cast<std::int32_t>(i), "AchievementSave", AchievementFields(*data->achievementStats[i]), {});
+  }
+  const SaveGameStream::Loaded loaded = LoadOrFail(s.End().bytes);
+  ASSERT_TRUE(loaded.data);
+  ExpectSameRecord(*loaded.data, *data);
+}
+
 TEST(SaveGameStream, RejectsStreamsThatAreNotASaveRecord) {
   const auto data = PlayedRecord();
   const std::vector<std::uint8_t> levelSaveRoot =
