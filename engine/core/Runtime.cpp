@@ -60,7 +60,10 @@ void Runtime::Step(float rawDeltaSeconds) {
   for (const FramePhase phase : {FramePhase::AfterUpdate, FramePhase::Render}) {
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
       if (hooks_[i].first == phase) {
-        hooks_[i].second();
+        // A copy: a hook may add another (a subsystem made on first use), which can move
+        // the list while this one runs.
+        const std::function<void()> hook = hooks_[i].second;
+        hook();
       }
     }
   }
