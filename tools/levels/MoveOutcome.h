@@ -5,13 +5,31 @@
 
 #include <string_view>
 
-#include "core/Board.h"
+#include "core/BasicBoard.h"
 
 enum class MoveOutcome { NOTHING_MOVED, CONTINUES, WON, LOST_MUD, LOST_HEDGEHOG, LOST_ANTEATER };
 
 // Afterwards board.Moving() tells whether the move moved a piece, that is, whether the game
 // counts it.
-MoveOutcome PlayMove(Board& board, eMove move);
+template <class Listener>
+MoveOutcome PlayMove(BasicBoard<Listener>& board, eMove move) {
+  const bool moved = board.Move(move);
+  // A fruit pushed against a hedgehog it touches fights it even when nothing moved.
+  if (board.FruitMeetsHedgehog()) {
+    return MoveOutcome::LOST_HEDGEHOG;
+  }
+  if (!moved) {
+    return MoveOutcome::NOTHING_MOVED;
+  }
+  if (board.SomeoneInMud()) {
+    return MoveOutcome::LOST_MUD;
+  }
+  // Without anteaters the check can find nothing; skipping it keeps the solver fast.
+  if (board.HasAnteater() && board.PostCheck()) {
+    return MoveOutcome::LOST_ANTEATER;
+  }
+  return board.Match() ? MoveOutcome::WON : MoveOutcome::CONTINUES;
+}
 
 bool IsLoss(MoveOutcome outcome);
 // "continues", "won", "lost: ..." as the tool prints it.

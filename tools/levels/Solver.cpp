@@ -1,31 +1,35 @@
 #include "tools/levels/Solver.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "core/Board.h"
+#include "core/BasicBoard.h"
 #include "core/SilentBoardListener.h"
 #include "tools/levels/MoveOutcome.h"
 
 namespace {
 
 constexpr int CELLS_PER_WORD = 16;
+constexpr std::size_t MAX_CELLS = 48;
+
+// The silent listener named as the board's listener type lets its calls compile away.
+using SolverBoard = BasicBoard<SilentBoardListener>;
 
 }  // namespace
 
 std::uint64_t Solver::Hash(const Position& position) {
-  std::uint64_t h = position[0] * 0x9E3779B97F4A7C15ull;
-  h ^= (h >> 29) ^ (position[1] * 0xC2B2AE3D27D4EB4Full);
-  h ^= (h >> 31) ^ (position[2] * 0x165667B19E3779F9ull);
-  h ^= h >> 32;
-  return h;
+  // Multiplicative hashing: the high bits of the sum are well mixed, so slots take them.
+  return position[0] * 0x9E3779B97F4A7C15ull + position[1] * 0xC2B2AE3D27D4EB4Full +
+         (position[2] ^ (position[0] >> 32)) * 0x165667B19E3779F9ull;
 }
 
 void Solver::Grow() {
-  const std::size_t size = _table.empty() ? (1u << 16) : _table.size() * 2;
+  _slotBits = _table.empty() ? 12 : _slotBits + 1;
+  const std::size_t size = std::size_t{1} << _slotBits;
   _table.assign(size, 0);
   _mask = size - 1;
   for (std::size_t i = 0; i < _positions.size(); ++i) {
-    std::size_t slot = Hash(_positions[i]) & _mask;
+    std::size_t slot = Slot(_positions[i]);
     while (_table[slot] != 0) {
       slot = (slot + 1) & _mask;
     }
@@ -37,9 +41,10 @@ bool Solver::Insert(const Position& position, std::uint32_t parentAndMove) {
   if (2 * (_positions.size() + 1) > _table.size()) {
     Grow();
   }
-  std::size_t slot = Hash(position) & _mask;
+  std::size_t slot = Slot(position);
   while (_table[slot] != 0) {
-    if (_positions[_table[slot] - 1] == position) {
+    const Position& known = _positions[_table[slot] - 1];
+    if (known[0] == position[0] && known[1] == position[1] && known[2] == position[2]) {
       return false;
     }
     slot = (slot + 1) & _mask;
@@ -52,26 +57,49 @@ bool Solver::Insert(const Position& position, std::uint32_t parentAndMove) {
 
 SolveResult Solver::Solve(const LevelRecord& level) {
   SolveResult result;
-  Board board(SilentBoardListener::Shared());
+  SolverBoard board(SilentBoardListener::Shared());
   if (!board.LoadLevel(level, 0)) {
     return result;
   }
   const int width = board.Width();
   const int height = board.Height();
-  const int cells = width * height;
 
+  // Tile i of the level (row-major) is nibble i % 16 of word i / 16. Encoding gathers the
+  // top codes as bytes, then packs eight bytes at a time into eight nibbles.
   const auto encode = [&]() {
+    unsigned char tops[MAX_CELLS] = {};
+    unsigned char* next = tops;
+    for (int r = 0; r < height; ++r) {
+      const Tile* row = &board.At(0, r);
+      for (int c = 0; c < width; ++c) {
+        *next++ = static_cast<unsigned char>(row[c].top & 15);
+      }
+    }
     Position position{};
-    for (int i = 0; i < cells; ++i) {
-      const auto top = static_cast<std::uint64_t>(board.At(i % width, i / width).top & 15);
-      position[static_cast<std::size_t>(i / CELLS_PER_WORD)] |= top << (4 * (i % CELLS_PER_WORD));
+    for (std::size_t group = 0; group < MAX_CELLS / 8; ++group) {
+      std::uint64_t bytes = 0;
+      std::memcpy(&bytes, tops + 8 * group, 8);
+      bytes = (bytes | bytes >> 4) & 0x00FF00FF00FF00FFull;
+      bytes = (bytes | bytes >> 8) & 0x0000FFFF0000FFFFull;
+      bytes = (bytes | bytes >> 16) & 0x00000000FFFFFFFFull;
+      position[group / 2] |= bytes << (32 * (group % 2));
     }
     return position;
   };
   const auto decode = [&](const Position& position) {
-    for (int i = 0; i < cells; ++i) {
-      board.At(i % width, i / width).top =
-          static_cast<int>((position[static_cast<std::size_t>(i / CELLS_PER_WORD)] >> (4 * (i % CELLS_PER_WORD))) & 15);
+    std::size_t word = 0;
+    std::uint64_t bits = position[0];
+    int left = CELLS_PER_WORD;
+    for (int r = 0; r < height; ++r) {
+      Tile* row = &board.At(0, r);
+      for (int c = 0; c < width; ++c) {
+        row[c].top = static_cast<int>(bits & 15);
+        bits >>= 4;
+        if (--left == 0) {
+          left = CELLS_PER_WORD;
+          bits = ++word < position.size() ? position[word] : 0;
+        }
+      }
     }
   };
 
@@ -81,16 +109,26 @@ SolveResult Solver::Solve(const LevelRecord& level) {
   Grow();
   Insert(encode(), 0);
 
+  // The four successors of a position are made first and their table slots fetched ahead,
+  // so the cache misses of the lookups overlap instead of queueing one behind the other.
+  Position successors[MOVE_DIRECTIONS];
+  int directions[MOVE_DIRECTIONS];
   for (std::size_t current = 0; current < _positions.size(); ++current) {
     ++result.expanded;
-    const Position from = _positions[current];
+    decode(_positions[current]);
+    const SolverBoard start = board;
+    int count = 0;
+    // A move that moved nothing left the board as it was, so it needs no restoring.
+    bool changed = false;
     for (int direction = 0; direction < MOVE_DIRECTIONS; ++direction) {
-      decode(from);
+      if (changed) {
+        board = start;
+      }
       const MoveOutcome outcome = PlayMove(board, static_cast<eMove>(direction));
+      changed = outcome != MoveOutcome::NOTHING_MOVED;
       if (outcome == MoveOutcome::NOTHING_MOVED || IsLoss(outcome)) {
         continue;
       }
-      const auto link = static_cast<std::uint32_t>(current << 2 | static_cast<std::size_t>(direction));
       if (outcome == MoveOutcome::WON) {
         result.outcome = SolveResult::Outcome::SOLVED;
         result.solution.push_back(direction);
@@ -101,7 +139,14 @@ SolveResult Solver::Solve(const LevelRecord& level) {
         result.states = _positions.size();
         return result;
       }
-      if (Insert(encode(), link) && _positions.size() >= _maxStates) {
+      successors[count] = encode();
+      directions[count] = direction;
+      __builtin_prefetch(&_table[Slot(successors[count])]);
+      ++count;
+    }
+    for (int i = 0; i < count; ++i) {
+      const auto link = static_cast<std::uint32_t>(current << 2 | static_cast<std::size_t>(directions[i]));
+      if (Insert(successors[i], link) && _positions.size() >= _maxStates) {
         result.outcome = SolveResult::Outcome::GAVE_UP;
         result.states = _positions.size();
         return result;

@@ -33,10 +33,12 @@ class Solver {
   bool Insert(const Position& position, std::uint32_t parentAndMove);
   void Grow();
   static std::uint64_t Hash(const Position& position);
+  std::size_t Slot(const Position& position) const { return Hash(position) >> (64 - _slotBits); }
 
   std::size_t _maxStates;
   std::vector<Position> _positions;
   std::vector<std::uint32_t> _parents;  // parent index << 2 | move; the start has none
   std::vector<std::uint32_t> _table;    // position index + 1, 0 = free slot
   std::size_t _mask = 0;
+  int _slotBits = 0;
 };

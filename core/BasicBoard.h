@@ -1,0 +1,345 @@
+// The board: a grid of tiles and the rules of a move, of pairing and of the anteaters'
+// catch, all decided on tile codes. What the player sees of it goes out through the
+// listener, so the same rules run in the game, the level tool and the tests.
+//
+// The rules are written once, for any listener type: the game's Board talks to an
+// IBoardListener, while the solver's board names the silent listener itself so that its
+// calls compile away.
+#pragma once
+
+#include "core/BoardConstants.h"
+#include "core/IBoardListener.h"
+#include "core/LevelRecord.h"
+#include "core/Move.h"
+#include "core/Tile.h"
+
+template <class Listener>
+class BasicBoard : public BoardConstants {
+ public:
+  explicit BasicBoard(Listener& listener) : _listener(&listener) {}
+
+  // Builds the level's tiles, floor tiles and pieces. Refuses (false, nothing changed) a
+  // record that does not fit the grid or the floor map, or a world outside 0..2.
+  bool LoadLevel(const LevelRecord& level, int world);
+
+  bool Move(eMove aDirection);
+  bool DoMove(int x, int y, int stepX, int stepY, int moveDelayCounter);
+  void CheckHedgehog(int movableX, int movableY, int checkX, int checkY, int moveCount);
+  DynamicItem* MoveTile(int fromX, int fromY, int toX, int toY);
+
+  bool PostCheck();
+  bool Match();
+  void SetHeartAnim(int x1, int y1, int x2, int y2);
+  void ClearTile(int x, int y);
+
+  float GetTileCenterX(int column) const;
+  float GetTileCenterY(int row) const;
+
+  Tile& At(int column, int row) { return _board[row][column]; }
+  const Tile& At(int column, int row) const { return _board[row][column]; }
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+
+  bool Moving() const { return _moving; }
+  void SetMoving(bool moving) { _moving = moving; }
+  bool HasArrow() const { return _hasArrow; }
+  bool HasAnteater() const { return _hasAnteater; }
+  bool HasMud() const { return _hasMud; }
+  bool HasHedgehog() const { return _hasHedgehog; }
+  // Dangers of the last move: a fruit ran into mud, a fruit was marked to fight a hedgehog.
+  bool SomeoneInMud() const { return _someoneInMud; }
+  bool FruitMeetsHedgehog() const { return _fruitMeetsHedgehog; }
+
+  void SetListener(Listener& listener) { _listener = &listener; }
+
+ private:
+  float LeftEdge() const;
+  float TopEdge() const;
+
+  Listener* _listener;
+  Tile _board[BOARD_Y_MAX][BOARD_X_MAX] = {};
+  int _width = 0;
+  int _height = 0;
+  bool _moving = false;
+  bool _someoneInMud = false;
+  bool _fruitMeetsHedgehog = false;
+  bool _hasArrow = false;
+  bool _hasAnteater = false;
+  bool _hasMud = false;
+  bool _hasHedgehog = false;
+};
+
+template <class Listener>
+bool BasicBoard<Listener>::LoadLevel(const LevelRecord& level, int world) {
+  const int columnOffset = level.ColumnOffset();
+  const int rowOffset = level.RowOffset();
+  const bool fits = world >= 0 && world < WORLDS && level.dimx >= 1 && level.dimx <= BOARD_X_MAX &&
+                    level.dimy >= 1 && level.dimy <= BOARD_Y_MAX && columnOffset >= 0 &&
+                    rowOffset >= 0 && columnOffset + level.dimx <= MAP_COLUMNS &&
+                    rowOffset + level.dimy <= MAP_ROWS &&
+                    level.board.size() >= static_cast<std::size_t>(2 * level.dimx * level.dimy);
+  if (!fits) {
+    return false;
+  }
+
+  _hasArrow = _hasAnteater = _hasMud = _hasHedgehog = false;
+  _width = level.dimx;
+  _height = level.dimy;
+  const float x0 = LeftEdge();
+  const float yTop = TopEdge();
+  for (int r = 0; r < _height; ++r) {
+    for (int c = 0; c < _width; ++c) {
+      const int first = level.FirstNumber(c, r);
+      const int second = level.SecondNumber(c, r);
+      const int cell = BoardConstants::_tileMap[world][rowOffset + r][columnOffset + c];
+      const int nibble = (first & MASK_DISPLAY_TILE) != 0 ? (cell & 15) : ((cell >> 4) & 15);
+      const float cornerX = x0 + TILE_WIDTH * static_cast<float>(c);
+      const float cornerY = yTop - TILE_HEIGHT * static_cast<float>(r);
+      _listener->CreateFloorTile(BoardConstants::_tileOffset[world] + nibble, cornerX, cornerY);
+
+      Tile& tile = _board[r][c];
+      const int itemCode = first & MASK_ITEM;
+      tile.item = itemCode != 0 ? _listener->CreateDynamicItem(itemCode - 1, cornerX + TILE_WIDTH * 0.5f,
+                                                               cornerY - TILE_HEIGHT * 0.5f)
+                                : nullptr;
+      tile.top = second & 15;
+      tile.bottom = (second >> 4) & 15;
+      _hasArrow = _hasArrow || tile.IsArrow();
+      _hasAnteater = _hasAnteater || tile.IsAnteater();
+      _hasMud = _hasMud || tile.IsMud();
+      _hasHedgehog = _hasHedgehog || tile.IsHedgehog();
+    }
+  }
+  _moving = false;
+  _someoneInMud = false;
+  _fruitMeetsHedgehog = false;
+  return true;
+}
+
+template <class Listener>
+bool BasicBoard<Listener>::Move(eMove aDirection) {
+  _someoneInMud = false;
+  _fruitMeetsHedgehog = false;
+  // Local copies: the tile writes of a move could otherwise alias the sizes.
+  const int width = _width;
+  const int height = _height;
+  bool moved = false;
+  switch (aDirection) {
+    case eMove::RIGHT:
+      for (int r = 0; r < height; ++r) {
+        int counter = 0;
+        for (int c = width - 2; c >= 0; --c) {
+          const bool step = _board[r][c].IsMovable() && DoMove(c, r, 1, 0, counter);
+          counter = step ? counter + 1 : 0;
+          moved = moved || step;
+        }
+      }
+      break;
+    case eMove::UP:
+      for (int c = 0; c < width; ++c) {
+        int counter = 0;
+        for (int r = 1; r < height; ++r) {
+          const bool step = _board[r][c].IsMovable() && DoMove(c, r, 0, -1, counter);
+          counter = step ? counter + 1 : 0;
+          moved = moved || step;
+        }
+      }
+      break;
+    case eMove::LEFT:
+      for (int r = 0; r < height; ++r) {
+        int counter = 0;
+        for (int c = 1; c < width; ++c) {
+          const bool step = _board[r][c].IsMovable() && DoMove(c, r, -1, 0, counter);
+          counter = step ? counter + 1 : 0;
+          moved = moved || step;
+        }
+      }
+      break;
+    case eMove::DOWN:
+      for (int c = 0; c < width; ++c) {
+        int counter = 0;
+        for (int r = height - 2; r >= 0; --r) {
+          const bool step = _board[r][c].IsMovable() && DoMove(c, r, 0, 1, counter);
+          counter = step ? counter + 1 : 0;
+          moved = moved || step;
+        }
+      }
+      break;
+    case eMove::NO_MOVE:
+      break;
+  }
+  _moving = moved;
+  return moved;
+}
+
+template <class Listener>
+bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int moveDelayCounter) {
+  Tile& origin = _board[y][x];
+  if (!origin.IsMovable()) {
+    return false;
+  }
+  const bool fruit = origin.IsFruit();
+  const int width = _width;
+  const int height = _height;
+  int steps = 0;
+  int tx = x;
+  int ty = y;
+  for (;;) {
+    const bool inMud = steps >= 1 && fruit && _board[ty][tx].IsMud();
+    if (inMud) {
+      _someoneInMud = true;
+      if (origin.item != nullptr) _listener->SetMud(origin.item, true);
+      break;
+    }
+    const int nx = tx + stepX;
+    const int ny = ty + stepY;
+    if (nx < 0 || ny < 0 || nx >= width || ny >= height) {
+      break;
+    }
+    if (_board[ny][nx].IsBlocking(stepX, stepY)) {
+      CheckHedgehog(x, y, nx, ny, steps);
+      break;
+    }
+    ++steps;
+    tx = nx;
+    ty = ny;
+  }
+  if (steps == 0) {
+    return false;
+  }
+  _board[ty][tx].top = origin.top;
+  origin.top = Tile::NOTHING;
+  DynamicItem* piece = MoveTile(x, y, tx, ty);
+  if (piece != nullptr) {
+    _listener->SetDestination(piece, GetTileCenterX(tx), GetTileCenterY(ty));
+    _listener->SetMoving(piece, true, static_cast<float>(moveDelayCounter) * MOVE_DELAY);
+  }
+  return true;
+}
+
+template <class Listener>
+void BasicBoard<Listener>::CheckHedgehog(int movableX, int movableY, int checkX, int checkY, int moveCount) {
+  const Tile& check = _board[checkY][checkX];
+  if (!check.IsHedgehog()) {
+    return;
+  }
+  const Tile& movable = _board[movableY][movableX];
+  if (moveCount != 0 || !movable.IsStone()) {
+    _fruitMeetsHedgehog = _fruitMeetsHedgehog || movable.IsFruit();
+    _listener->SetHedgehog(movable.item, true, check.item);
+  }
+}
+
+template <class Listener>
+DynamicItem* BasicBoard<Listener>::MoveTile(int fromX, int fromY, int toX, int toY) {
+  DynamicItem* piece = _board[fromY][fromX].item;
+  _board[fromY][fromX].item = nullptr;
+  _board[toY][toX].item = piece;
+  return piece;
+}
+
+template <class Listener>
+bool BasicBoard<Listener>::PostCheck() {
+  const int width = _width;
+  const int height = _height;
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < width; ++c) {
+      const Tile& anteater = _board[r][c];
+      if (!anteater.IsAnteater()) {
+        continue;
+      }
+      const int direction = anteater.top - Tile::ANTEATER_RIGHT;
+      int x = c + BoardConstants::ANTEATER_STEP_X[direction];
+      int y = r + BoardConstants::ANTEATER_STEP_Y[direction];
+      while (x >= 0 && y >= 0 && x < width && y < height && _board[y][x].top == Tile::NOTHING) {
+        x += BoardConstants::ANTEATER_STEP_X[direction];
+        y += BoardConstants::ANTEATER_STEP_Y[direction];
+      }
+      if (x >= 0 && y >= 0 && x < width && y < height && _board[y][x].IsFruit()) {
+        _listener->SetAnteater(_board[y][x].item, true, anteater.item);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+template <class Listener>
+bool BasicBoard<Listener>::Match() {
+  if (_someoneInMud) {
+    return false;
+  }
+  const int width = _width;
+  const int height = _height;
+  bool allGone = true;
+  int pairs = 0;
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < width; ++c) {
+      Tile& tile = _board[r][c];
+      if (!tile.IsFruit()) {
+        continue;
+      }
+      // Neighbours in the order right, left, up, down; the first equal one pairs.
+      const int kind = tile.top;
+      int nx = -1;
+      int ny = -1;
+      if (c + 1 < width && _board[r][c + 1].top == kind) {
+        nx = c + 1, ny = r;
+      } else if (c > 0 && _board[r][c - 1].top == kind) {
+        nx = c - 1, ny = r;
+      } else if (r > 0 && _board[r - 1][c].top == kind) {
+        nx = c, ny = r - 1;
+      } else if (r + 1 < height && _board[r + 1][c].top == kind) {
+        nx = c, ny = r + 1;
+      }
+      if (nx >= 0) {
+        SetHeartAnim(c, r, nx, ny);
+        ClearTile(c, r);
+        ClearTile(nx, ny);
+        ++pairs;
+        continue;
+      }
+      allGone = false;
+    }
+  }
+  if (pairs == 2) {
+    _listener->SetAchievement(IBoardListener::ACHIEVEMENT_MATCHES);
+  }
+  return allGone;
+}
+
+template <class Listener>
+void BasicBoard<Listener>::SetHeartAnim(int x1, int y1, int x2, int y2) {
+  _listener->PlayMatchAnim((GetTileCenterX(x1) + GetTileCenterX(x2)) / 2.0f,
+                           (GetTileCenterY(y1) + GetTileCenterY(y2)) / 2.0f);
+  _listener->SetMatching();
+  _listener->SetFadeOut(_board[y1][x1].item);
+  _listener->SetFadeOut(_board[y2][x2].item);
+  _listener->PlayPairSound();
+}
+
+template <class Listener>
+void BasicBoard<Listener>::ClearTile(int x, int y) {
+  _board[y][x].item = nullptr;
+  _board[y][x].top = Tile::NOTHING;
+}
+
+template <class Listener>
+float BasicBoard<Listener>::LeftEdge() const {
+  return BOARD_CENTER_X - static_cast<float>(_width) * TILE_WIDTH * 0.5f;
+}
+
+template <class Listener>
+float BasicBoard<Listener>::TopEdge() const {
+  return BOARD_CENTER_Y + static_cast<float>(_height) * TILE_HEIGHT * 0.5f + 0.32f;
+}
+
+template <class Listener>
+float BasicBoard<Listener>::GetTileCenterX(int column) const {
+  return TILE_WIDTH * static_cast<float>(column) + LeftEdge() + TILE_WIDTH * 0.5f;
+}
+
+template <class Listener>
+float BasicBoard<Listener>::GetTileCenterY(int row) const {
+  return TopEdge() - TILE_HEIGHT * static_cast<float>(row) - TILE_HEIGHT * 0.5f;
+}
