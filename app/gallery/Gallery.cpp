@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ void Gallery::Show(std::size_t index) {
   remaining_ = PAGE_SECONDS;
   page_ = &Engine::SceneObject::Create("Page " + std::to_string(index_ + 1), &Object());
   pages_[index_].build(*page_);
-  Caption(*page_, pages_[index_].title, {0.0f, TITLE_Y}, TITLE_SIZE, TITLE_WIDTH);
+  Caption(*page_, pages_[index_].title, {0.0f, TITLE_Y}, TITLE_SIZE, TITLE_WIDTH)
+      .SetColor(pages_[index_].darkBackdrop ? CAPTION_CREAM : CAPTION_INK);
   Engine::Log::Info("Gallery page " + std::to_string(index_ + 1) + " of " + std::to_string(pages_.size()) + ": " +
                     pages_[index_].title);
 }

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float REFERENCE_PIXELS_PER_UNIT = 100.0f;
-constexpr Engine::Color INK{0.29f, 0.18f, 0.17f, 1.0f};
 
 }  // namespace
 
@@ -30,7 +29,7 @@ Engine::Label& Caption(Engine::SceneObject& page, const std::string& text, Engin
   auto& label = object.AddComponent<Engine::Label>();
   label.SetText(text);
   label.SetFontSize(fontSize);
-  label.SetColor(INK);
+  label.SetColor(CAPTION_INK);
   label.SetWrap(false);
   return label;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Color.h"
 
 namespace Engine {
 class Label;
@@ -15,6 +16,8 @@ class StateCycler;
 
 inline constexpr float CAPTION_SIZE = 13.0f;
 inline constexpr float TITLE_SIZE = 24.0f;
+inline constexpr Engine::Color CAPTION_INK{0.29f, 0.18f, 0.17f, 1.0f};
+inline constexpr Engine::Color CAPTION_CREAM{1.0f, 0.965f, 0.89f, 1.0f};
 
 // The page's own canvas for its captions and interface pieces, made on first use.
 Engine::SceneObject& PageCanvas(Engine::SceneObject& page);

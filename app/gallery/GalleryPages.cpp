@@ -436,11 +436,12 @@ std::vector<GalleryPage> GalleryPages() {
       {"Effects", BuildEffects},
       {"The tutorial's pages and the menu title", BuildInterfaceMotion},
       {"A level in world 0", [](SceneObject& root) { BuildLevel(root, 0); }},
-      {"A level in world 1", [](SceneObject& root) { BuildLevel(root, 1); }},
-      {"A level in world 2", [](SceneObject& root) { BuildLevel(root, 2); }},
+      {"A level in world 1", [](SceneObject& root) { BuildLevel(root, 1); }, true},
+      {"A level in world 2", [](SceneObject& root) { BuildLevel(root, 2); }, true},
   };
   for (int world = 0; world < 3; ++world) {
-    pages.push_back({"World " + std::to_string(world), [world](SceneObject& root) { BuildWorld(root, world); }});
+    pages.push_back(
+        {"World " + std::to_string(world), [world](SceneObject& root) { BuildWorld(root, world); }, world > 0});
   }
   for (const std::string group : {"ui", "achievements", "icon", "sky", "waves", "backgrounds"}) {
     const auto sprites = GroupSprites(group);
