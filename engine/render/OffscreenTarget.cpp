@@ -11,28 +11,20 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Open(int width, int height, st
     error = std::string("Could not make an offscreen picture: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  target->renderer_ = SDL_CreateSoftwareRenderer(target->surface_);
-  if (target->renderer_ == nullptr) {
-    error = std::string("Could not make an offscreen renderer: ") + SDL_GetError();
-    return nullptr;
-  }
-  target->painter_ = std::make_unique<Painter>(target->renderer_);
+  target->painter_ = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(target->surface_->pixels), width,
+                                                       height, target->surface_->pitch);
+  target->painter_->Clear(Color::Black());
   return target;
 }
 
 OffscreenTarget::~OffscreenTarget() {
   painter_.reset();
-  if (renderer_ != nullptr) {
-    SDL_DestroyRenderer(renderer_);
-  }
   if (surface_ != nullptr) {
     SDL_FreeSurface(surface_);
   }
 }
 
 std::shared_ptr<Texture> OffscreenTarget::Snapshot() const {
-  SDL_RenderFlush(renderer_);
   SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
   return copy != nullptr ? Texture::FromSurface(copy) : nullptr;
 }

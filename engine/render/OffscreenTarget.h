@@ -1,11 +1,11 @@
-// A picture in memory drawn by SDL's software renderer: the headless host and
+// A picture in memory drawn by the software painter: the headless host and
 // `--screenshot` render here, so no display or graphics driver is needed.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "engine/render/Painter.h"
+#include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Surface;
@@ -14,7 +14,7 @@ namespace Engine {
 
 class OffscreenTarget {
  public:
-  // Null with error set when the picture or its renderer cannot be made.
+  // Null with error set when the picture cannot be made.
   static std::unique_ptr<OffscreenTarget> Open(int width, int height, std::string& error);
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
@@ -29,8 +29,7 @@ class OffscreenTarget {
   OffscreenTarget() = default;
 
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<SoftwarePainter> painter_;
 };
 
 }  // namespace Engine

@@ -1,19 +1,15 @@
-// Draws textured quads, lines and filled rectangles on one SDL renderer (a window's or an
-// offscreen surface's). Coordinates are the target's pixels with the origin at the top
-// left. Axis-aligned quads take the renderer's fast copy; rotated or skewed ones go
-// through triangles so every transform is drawn exactly.
+// Draws textured quads and lines on a target: a window through SDL's renderer
+// (SdlPainter) or a picture in memory (SoftwarePainter). Coordinates are the target's
+// pixels with the origin at the top left.
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-
-struct SDL_Renderer;
 
 namespace Engine {
 
@@ -23,26 +19,27 @@ using QuadCorners = std::array<Vec2, 4>;
 
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer);
-  ~Painter();
-  Painter(const Painter&) = delete;
-  Painter& operator=(const Painter&) = delete;
+  virtual ~Painter() = default;
 
-  ScreenSize OutputSize() const;
-  void Clear(Color color);
-  // source is in the texture's pixels with the origin at the top left.
+  virtual ScreenSize OutputSize() const = 0;
+  virtual void Clear(Color color) = 0;
+  // source is in the texture's pixels with the origin at the top left. Quads wholly off
+  // the target, or fully transparent, are skipped.
   void DrawTexture(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint);
-  void DrawLine(Vec2 from, Vec2 to, Color color);
-  void FillRect(Vec2 topLeft, Vec2 size, Color color);
+  virtual void DrawLine(Vec2 from, Vec2 to, Color color) = 0;
 
-  // Quads handed to the renderer since the last Clear; quads wholly off the target are skipped.
+  // Quads drawn since the last Clear.
   int QuadCount() const { return quads_; }
-  SDL_Renderer* Target() const { return renderer_; }
+
+ protected:
+  virtual void DrawQuad(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint) = 0;
+  void ResetQuadCount() { quads_ = 0; }
 
  private:
-  SDL_Renderer* renderer_;
-  ScreenSize size_;  // taken at each Clear: the window may have been resized
   int quads_ = 0;
 };
+
+// Whether the quad is a plain rectangle on the target (no turn, no skew).
+bool IsAxisAligned(const QuadCorners& corners);
 
 }  // namespace Engine

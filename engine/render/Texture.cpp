@@ -55,6 +55,9 @@ Texture::~Texture() {
   if (texture_ != nullptr) {
     SDL_DestroyTexture(texture_);
   }
+  if (scaled_.texture != nullptr) {
+    SDL_DestroyTexture(scaled_.texture);
+  }
   SDL_FreeSurface(surface_);
 }
 
@@ -129,12 +132,102 @@ SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer) const {
   return texture_;
 }
 
+SDL_Texture* Texture::ScaledForRenderer(SDL_Renderer* renderer, int x, int y, int sourceWidth, int sourceHeight,
+                                        int width, int height) const {
+  Scaled& cached = scaled_;
+  if (cached.texture != nullptr && cached.owner == renderer && cached.x == x && cached.y == y &&
+      cached.sourceWidth == sourceWidth && cached.sourceHeight == sourceHeight && cached.width == width &&
+      cached.height == height) {
+    return cached.texture;
+  }
+  if (cached.texture != nullptr) {
+    SDL_DestroyTexture(cached.texture);
+    cached.texture = nullptr;
+  }
+  SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (resized == nullptr) {
+    return nullptr;
+  }
+  SDL_Rect source{x, y, sourceWidth, sourceHeight};
+  if (SDL_SoftStretchLinear(surface_, &source, resized, nullptr) == 0) {
+    cached = {x, y, sourceWidth, sourceHeight, width, height, SDL_CreateTextureFromSurface(renderer, resized), renderer};
+    if (cached.texture != nullptr) {
+      SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    }
+  }
+  SDL_FreeSurface(resized);
+  return cached.texture;
+}
+
+const PixelImage& Texture::Premultiplied() const {
+  if (!premultiplied_.pixels.empty() || width_ == 0 || height_ == 0) {
+    return premultiplied_;
+  }
+  premultiplied_.width = width_;
+  premultiplied_.height = height_;
+  premultiplied_.pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const std::uint32_t argb = PixelAt(x, y);
+      const std::uint32_t a = argb >> 24;
+      auto scale = [a](std::uint32_t channel) { return (channel * a + 127) / 255; };
+      premultiplied_.pixels[static_cast<std::size_t>(y * width_ + x)] =
+          (a << 24) | (scale((argb >> 16) & 0xffu) << 16) | (scale((argb >> 8) & 0xffu) << 8) | scale(argb & 0xffu);
+    }
+  }
+  return premultiplied_;
+}
+
+const PixelImage& Texture::PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight, int width,
+                                               int height) const {
+  ScaledImage& cached = scaledImage_;
+  if (cached.x == x && cached.y == y && cached.sourceWidth == sourceWidth && cached.sourceHeight == sourceHeight &&
+      cached.image.width == width && cached.image.height == height && !cached.image.pixels.empty()) {
+    return cached.image;
+  }
+  const PixelImage& full = Premultiplied();
+  cached = {x, y, sourceWidth, sourceHeight, {width, height, {}}};
+  cached.image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  // Each target pixel averages the source pixels it covers, so shrinking keeps thin lines.
+  const float stepX = static_cast<float>(sourceWidth) / static_cast<float>(width);
+  const float stepY = static_cast<float>(sourceHeight) / static_cast<float>(height);
+  for (int ty = 0; ty < height; ++ty) {
+    const int y0 = y + static_cast<int>(static_cast<float>(ty) * stepY);
+    const int y1 = std::max(y0 + 1, y + static_cast<int>(static_cast<float>(ty + 1) * stepY));
+    for (int tx = 0; tx < width; ++tx) {
+      const int x0 = x + static_cast<int>(static_cast<float>(tx) * stepX);
+      const int x1 = std::max(x0 + 1, x + static_cast<int>(static_cast<float>(tx + 1) * stepX));
+      std::uint32_t sum[4] = {0, 0, 0, 0};
+      std::uint32_t count = 0;
+      for (int sy = std::max(y0, 0); sy < std::min(y1, full.height); ++sy) {
+        for (int sx = std::max(x0, 0); sx < std::min(x1, full.width); ++sx) {
+          const std::uint32_t p = full.pixels[static_cast<std::size_t>(sy * full.width + sx)];
+          for (int c = 0; c < 4; ++c) {
+            sum[c] += (p >> (8 * c)) & 0xffu;
+          }
+          ++count;
+        }
+      }
+      std::uint32_t out = 0;
+      for (int c = 0; c < 4 && count > 0; ++c) {
+        out |= ((sum[c] + count / 2) / count) << (8 * c);
+      }
+      cached.image.pixels[static_cast<std::size_t>(ty * width + tx)] = out;
+    }
+  }
+  return cached.image;
+}
+
 void Texture::ReleaseAllFor(SDL_Renderer* renderer) {
   for (const Texture* texture : LiveTextures()) {
     if (texture->owner_ == renderer && texture->texture_ != nullptr) {
       SDL_DestroyTexture(texture->texture_);
       texture->texture_ = nullptr;
       texture->owner_ = nullptr;
+    }
+    if (texture->scaled_.owner == renderer && texture->scaled_.texture != nullptr) {
+      SDL_DestroyTexture(texture->scaled_.texture);
+      texture->scaled_ = {};
     }
   }
 }

@@ -15,6 +15,13 @@ struct SDL_Renderer;
 
 namespace Engine {
 
+// Pixels as premultiplied 0xAARRGGBB, row by row from the top.
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
 class Texture {
  public:
   // Decodes a PNG or JPEG image; null with error set when the bytes are not one.
@@ -38,6 +45,17 @@ class Texture {
 
   // The backend's copy for this renderer, made on first use.
   SDL_Texture* ForRenderer(SDL_Renderer* renderer) const;
+  // A copy of the source region already scaled to width x height (linear filtering), for
+  // renderers that scale slowly; the last size asked for is kept, so a sprite drawn at a
+  // steady size is scaled once.
+  SDL_Texture* ScaledForRenderer(SDL_Renderer* renderer, int x, int y, int sourceWidth, int sourceHeight,
+                                 int width, int height) const;
+  // The picture premultiplied, for drawing in software; made on first use.
+  const PixelImage& Premultiplied() const;
+  // The region (x, y, sourceWidth, sourceHeight) scaled to width x height; the last size
+  // asked for is kept, so a sprite drawn at a steady size is scaled once.
+  const PixelImage& PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight, int width, int height) const;
+
   // Drops every copy made for a renderer that is going away.
   static void ReleaseAllFor(SDL_Renderer* renderer);
 
@@ -49,6 +67,18 @@ class Texture {
   int height_ = 0;
   mutable SDL_Texture* texture_ = nullptr;
   mutable SDL_Renderer* owner_ = nullptr;
+  struct Scaled {
+    int x = 0, y = 0, sourceWidth = 0, sourceHeight = 0, width = 0, height = 0;
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* owner = nullptr;
+  };
+  mutable Scaled scaled_;
+  mutable PixelImage premultiplied_;
+  struct ScaledImage {
+    int x = 0, y = 0, sourceWidth = 0, sourceHeight = 0;
+    PixelImage image;
+  };
+  mutable ScaledImage scaledImage_;
 };
 
 }  // namespace Engine

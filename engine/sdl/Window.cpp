@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/SdlPainter.h"
 #include "engine/sdl/Frame.h"
 
 namespace Engine {
@@ -37,7 +38,7 @@ std::optional<Key> MapKey(SDL_Keycode code) {
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<Painter> painter;
+  std::unique_ptr<SdlPainter> painter;
   bool fullscreen = false;
 
   // Window coordinates to drawable pixels with the origin at the bottom left.
@@ -99,7 +100,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_DestroyWindow(impl->window);
     return nullptr;
   }
-  impl->painter = std::make_unique<Painter>(impl->renderer);
+  impl->painter = std::make_unique<SdlPainter>(impl->renderer);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 

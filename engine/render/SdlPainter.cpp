@@ -1,0 +1,93 @@
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+ScreenSize RendererSize(SDL_Renderer* renderer) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  return {width, height};
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), size_(RendererSize(renderer)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlPainter::~SdlPainter() { Texture::ReleaseAllFor(renderer_); }
+
+void SdlPainter::Clear(Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+  ResetQuadCount();
+  size_ = RendererSize(renderer_);
+}
+
+void SdlPainter::DrawQuad(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint) {
+  SDL_Texture* sdlTexture = texture.ForRenderer(renderer_);
+  if (sdlTexture == nullptr) {
+    return;
+  }
+  const SDL_Color c = ToSdl(tint);
+  const auto& [tl, tr, br, bl] = corners;
+  if (IsAxisAligned(corners)) {
+    const float minX = std::min(tl.x, tr.x), maxX = std::max(tl.x, tr.x);
+    const float minY = std::min(tl.y, bl.y), maxY = std::max(tl.y, bl.y);
+    SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                 static_cast<int>(source.height)};
+    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+    const int flip = (tr.x < tl.x ? SDL_FLIP_HORIZONTAL : 0) | (bl.y < tl.y ? SDL_FLIP_VERTICAL : 0);
+    const int width = static_cast<int>(std::lround(dst.w));
+    const int height = static_cast<int>(std::lround(dst.h));
+    if (software_ && (width != src.w || height != src.h) && width > 0 && height > 0) {
+      if (SDL_Texture* scaled = texture.ScaledForRenderer(renderer_, src.x, src.y, src.w, src.h, width, height)) {
+        sdlTexture = scaled;
+        src = {0, 0, width, height};
+        dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(width), static_cast<float>(height)};
+      }
+    }
+    SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdlTexture, c.a);
+    if (flip == 0) {
+      SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
+    } else {
+      SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    return;
+  }
+  SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdlTexture, 255);
+  const float w = static_cast<float>(texture.Width());
+  const float h = static_cast<float>(texture.Height());
+  const float u0 = source.x / w, u1 = (source.x + source.width) / w;
+  const float v0 = source.y / h, v1 = (source.y + source.height) / h;
+  const SDL_Vertex vertices[4] = {
+      {{tl.x, tl.y}, c, {u0, v0}},
+      {{tr.x, tr.y}, c, {u1, v0}},
+      {{br.x, br.y}, c, {u1, v1}},
+      {{bl.x, bl.y}, c, {u0, v1}},
+  };
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+}
+
+void SdlPainter::DrawLine(Vec2 from, Vec2 to, Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
+}
+
+}  // namespace Engine

@@ -1,0 +1,236 @@
+#include "engine/render/SoftwarePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Engine {
+namespace {
+
+// A tint as factors 0..256 for each channel of a premultiplied pixel, the opacity folded in.
+struct Factors {
+  std::uint32_t a, r, g, b;
+  bool identity;
+};
+
+Factors ToFactors(Color tint) {
+  auto factor = [](float value) { return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 256.0f + 0.5f); };
+  const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
+  const Factors f{factor(alpha), factor(tint.r * alpha), factor(tint.g * alpha), factor(tint.b * alpha), false};
+  return {f.a, f.r, f.g, f.b, f.a == 256 && f.r == 256 && f.g == 256 && f.b == 256};
+}
+
+std::uint32_t Tinted(std::uint32_t p, const Factors& f) {
+  if (f.identity) {
+    return p;
+  }
+  const std::uint32_t a = (((p >> 24) & 0xffu) * f.a) >> 8;
+  const std::uint32_t r = (((p >> 16) & 0xffu) * f.r) >> 8;
+  const std::uint32_t g = (((p >> 8) & 0xffu) * f.g) >> 8;
+  const std::uint32_t b = ((p & 0xffu) * f.b) >> 8;
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Premultiplied source over an opaque destination.
+std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
+  const std::uint32_t inverse = 255u - (src >> 24);
+  if (inverse == 0) {
+    return src | 0xff000000u;
+  }
+  auto channel = [&](int shift) {
+    const std::uint32_t d = ((dst >> shift) & 0xffu) * inverse + 128u;
+    return (((src >> shift) & 0xffu) + ((d + (d >> 8)) >> 8)) << shift;
+  };
+  return 0xff000000u | channel(16) | channel(8) | channel(0);
+}
+
+std::uint32_t Premultiply(Color color) {
+  auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const float a = std::clamp(color.a, 0.0f, 1.0f);
+  return (byte(a) << 24) | (byte(color.r * a) << 16) | (byte(color.g * a) << 8) | byte(color.b * a);
+}
+
+// Blends a run of source pixels over the destination, tinted.
+void BlendRun(const std::uint32_t* src, std::uint32_t* dst, int count, const Factors& f) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i factors = _mm_set_epi16(static_cast<short>(f.a), static_cast<short>(f.r), static_cast<short>(f.g),
+                                        static_cast<short>(f.b), static_cast<short>(f.a), static_cast<short>(f.r),
+                                        static_cast<short>(f.g), static_cast<short>(f.b));
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i alphaMask = opaque;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    // Sprites are mostly clear or solid: those runs need no arithmetic.
+    const int clearMask = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), zero));
+    if (clearMask == 0xffff) {
+      continue;
+    }
+    if (f.identity && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), alphaMask)) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i sLo = _mm_unpacklo_epi8(s, zero);
+    __m128i sHi = _mm_unpackhi_epi8(s, zero);
+    if (!f.identity) {
+      sLo = _mm_srli_epi16(_mm_mullo_epi16(sLo, factors), 8);
+      sHi = _mm_srli_epi16(_mm_mullo_epi16(sHi, factors), 8);
+    }
+    const __m128i aLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xff), 0xff);
+    const __m128i aHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xff), 0xff);
+    __m128i dLo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLo)), half);
+    __m128i dHi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHi)), half);
+    dLo = _mm_srli_epi16(_mm_add_epi16(dLo, _mm_srli_epi16(dLo, 8)), 8);
+    dHi = _mm_srli_epi16(_mm_add_epi16(dHi, _mm_srli_epi16(dHi, 8)), 8);
+    const __m128i out = _mm_packus_epi16(_mm_add_epi16(sLo, dLo), _mm_add_epi16(sHi, dHi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(out, opaque));
+  }
+#endif
+  for (; i < count; ++i) {
+    dst[i] = Over(Tinted(src[i], f), dst[i]);
+  }
+}
+
+}  // namespace
+
+SoftwarePainter::SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch)
+    : pixels_(pixels), width_(width), height_(height), pitch_(pitch) {}
+
+std::uint32_t* SoftwarePainter::Row(int y) const {
+  return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels_) +
+                                          static_cast<std::ptrdiff_t>(y) * pitch_);
+}
+
+void SoftwarePainter::Clear(Color color) {
+  const std::uint32_t fill = Premultiply({color.r, color.g, color.b, 1.0f});
+  for (int y = 0; y < height_; ++y) {
+    std::fill_n(Row(y), width_, fill);
+  }
+  ResetQuadCount();
+}
+
+void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint) {
+  const auto& [tl, tr, br, bl] = corners;
+  const int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
+  const int sw = static_cast<int>(source.width), sh = static_cast<int>(source.height);
+  if (IsAxisAligned(corners)) {
+    const int left = static_cast<int>(std::lround(std::min(tl.x, tr.x)));
+    const int right = static_cast<int>(std::lround(std::max(tl.x, tr.x)));
+    const int top = static_cast<int>(std::lround(std::min(tl.y, bl.y)));
+    const int bottom = static_cast<int>(std::lround(std::max(tl.y, bl.y)));
+    if (right > left && bottom > top) {
+      const PixelImage& image = texture.PremultipliedScaled(sx, sy, sw, sh, right - left, bottom - top);
+      Blit(image, left, top, tr.x < tl.x, bl.y < tl.y, tint);
+    }
+    return;
+  }
+  // A turned quad samples a copy scaled to about its size, so it is not aliased.
+  const int width = std::max(1, static_cast<int>(std::lround((tr - tl).Length())));
+  const int height = std::max(1, static_cast<int>(std::lround((bl - tl).Length())));
+  Map(texture.PremultipliedScaled(sx, sy, sw, sh, width, height), corners, tint);
+}
+
+void SoftwarePainter::Blit(const PixelImage& image, int left, int top, bool flipX, bool flipY, Color tint) {
+  const Factors factors = ToFactors(tint);
+  const int x0 = std::max(left, 0);
+  const int x1 = std::min(left + image.width, width_);
+  const int y0 = std::max(top, 0);
+  const int y1 = std::min(top + image.height, height_);
+  if (x0 >= x1 || y0 >= y1) {
+    return;
+  }
+  std::vector<std::uint32_t>& mirrored = scratch_;
+  for (int y = y0; y < y1; ++y) {
+    const int row = flipY ? image.height - 1 - (y - top) : y - top;
+    const std::uint32_t* src = image.pixels.data() + static_cast<std::ptrdiff_t>(row) * image.width;
+    if (flipX) {
+      mirrored.assign(src, src + image.width);
+      std::reverse(mirrored.begin(), mirrored.end());
+      src = mirrored.data();
+    }
+    BlendRun(src + (x0 - left), Row(y) + x0, x1 - x0, factors);
+  }
+}
+
+void SoftwarePainter::Map(const PixelImage& image, const QuadCorners& corners, Color tint) {
+  const Factors factors = ToFactors(tint);
+  const auto& [tl, tr, br, bl] = corners;
+  // The quad is a parallelogram: p = tl + u * (tr - tl) + v * (bl - tl), u and v in [0, 1).
+  const Vec2 across = tr - tl;
+  const Vec2 down = bl - tl;
+  const float determinant = across.x * down.y - across.y * down.x;
+  if (std::fabs(determinant) < 1e-6f) {
+    return;
+  }
+  float minY = tl.y, maxY = tl.y;
+  for (const Vec2& corner : corners) {
+    minY = std::min(minY, corner.y);
+    maxY = std::max(maxY, corner.y);
+  }
+  const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(maxY)));
+  // u and v change by a fixed amount per pixel along a row.
+  const float duX = down.y / determinant, dvX = -across.y / determinant;
+  const float duY = -down.x / determinant, dvY = across.x / determinant;
+  const float w = static_cast<float>(image.width);
+  const float h = static_cast<float>(image.height);
+  std::vector<std::uint32_t>& samples = scratch_;
+  for (int y = y0; y < y1; ++y) {
+    const Vec2 start = Vec2{0.5f, static_cast<float>(y) + 0.5f} - tl;
+    const float u0 = start.x * duX + start.y * duY;
+    const float v0 = start.x * dvX + start.y * dvY;
+    // The span of x where 0 <= u < 1 and 0 <= v < 1.
+    float from = 0.0f, to = static_cast<float>(width_);
+    for (const auto& [value, step] : {std::pair{u0, duX}, std::pair{v0, dvX}}) {
+      if (std::fabs(step) < 1e-9f) {
+        if (value < 0.0f || value >= 1.0f) {
+          from = to;
+        }
+        continue;
+      }
+      const float a = -value / step;
+      const float b = (1.0f - value) / step;
+      from = std::max(from, std::min(a, b));
+      to = std::min(to, std::max(a, b));
+    }
+    const int x0 = std::max(0, static_cast<int>(std::ceil(from - 0.5f)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(to - 0.5f)));
+    if (x1 <= x0) {
+      continue;
+    }
+    samples.resize(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+      const float u = u0 + static_cast<float>(x) * duX;
+      const float v = v0 + static_cast<float>(x) * dvX;
+      const int px = std::clamp(static_cast<int>(u * w), 0, image.width - 1);
+      const int py = std::clamp(static_cast<int>(v * h), 0, image.height - 1);
+      samples[static_cast<std::size_t>(x - x0)] = image.pixels[static_cast<std::size_t>(py * image.width + px)];
+    }
+    BlendRun(samples.data(), Row(y) + x0, x1 - x0, factors);
+  }
+}
+
+void SoftwarePainter::DrawLine(Vec2 from, Vec2 to, Color color) {
+  const std::uint32_t src = Premultiply(color);
+  const Vec2 delta = to - from;
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(delta.x), std::fabs(delta.y)))));
+  for (int i = 0; i <= steps; ++i) {
+    const Vec2 p = from + delta * (static_cast<float>(i) / static_cast<float>(steps));
+    const int x = static_cast<int>(std::floor(p.x));
+    const int y = static_cast<int>(std::floor(p.y));
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+      Row(y)[x] = Over(src, Row(y)[x]);
+    }
+  }
+}
+
+}  // namespace Engine
