@@ -43,7 +43,7 @@ BEGIN {
   size_table(2, "7:2.6:3.2:F 8:1.0:0.9:W 9:0.6:0.5:B 10:0.7:0.7:B 11:1.0:0.9:F 12:2.0:0.8:W " \
                 "13:1.6:4.1:F 14:2.2:2.5:F 15:1.1:1.1:W 16:0.6:1.9:F 17:2.4:1.2:F 18:0.9:1.0:W " \
                 "19:0.9:0.6:F 20:2.0:1.1:B")
-  defaultWalls[0] = "7 12 15"; defaultWalls[1] = "10 9 18 11"; defaultWalls[2] = "8 15 18"
+  defaultWalls[0] = "7 15"; defaultWalls[1] = "10 9 18 11"; defaultWalls[2] = "8 15 18"
 
   # Scenery presets: slot:index. A slot is a column (LO/LI outer/inner left margin, RI/RO right
   # margin, TL/TC/TR the band above the board, BL/BC/BR the band below) and, in the margins, a
@@ -52,7 +52,7 @@ BEGIN {
   preset[0, "pond"]    = "LI-m:19 LO-b:13 RI-b:8 RO-t:11 TC:16 LI-t:18 BL:10"
   preset[0, "orchard"] = "LI-b:9 LO-t:9 RI-b:9 RO-m:11 TR:13 LO-b:20 BC:16 RI-t:10"
   preset[0, "fence"]   = "LI-b:14 LI-t:8 RI-m:18 RO-b:19 RO-t:11 TL:16 BR:13"
-  preset[1, "street"]  = "LI-b:14 RI-b:16 LO-t:7 RO-t:17 TC:13 BL:20 RO-b:19"
+  preset[1, "street"]  = "LI-b:14 RI-b:16 LO-t:7 RO-t:17 TC:19 BL:20 RO-b:13"
   preset[1, "tower"]   = "RI-b:15 LI-b:12 LO-t:7 RO-b:19 TL:17 BR:13 LO-b:20"
   preset[1, "square"]  = "LI-b:16 RI-b:14 LO-t:12 RO-t:7 TR:19 BC:20 LI-t:8"
   preset[1, "park"]    = "LI-b:12 RI-m:8 RO-b:12 LO-t:17 TC:7 BL:13 RI-t:19"
