@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -11,10 +12,24 @@
 namespace Engine::Audio {
 namespace {
 
-// Null entries remember names that failed, so a missing sound is reported once.
+struct ClipCache {
+  std::filesystem::path folder;  // the content folder the clips came from
+  // Null entries remember names that failed, so a missing sound is reported once.
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+};
+
+ClipCache& Cache() {
+  static ClipCache cache;
+  return cache;
+}
+
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Clips() {
-  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
-  return clips;
+  ClipCache& cache = Cache();
+  if (cache.folder != Resources::ContentDirectory()) {
+    cache.clips.clear();
+    cache.folder = Resources::ContentDirectory();
+  }
+  return cache.clips;
 }
 
 }  // namespace
@@ -42,7 +57,7 @@ int PlayingSoundCount() { return AudioDevice::IsOpen() ? Mix_Playing(-1) : 0; }
 
 void Shutdown() {
   AudioDevice::Close();
-  Clips().clear();
+  Cache().clips.clear();
 }
 
 }  // namespace Engine::Audio

@@ -10,7 +10,8 @@
 
 namespace Engine::Audio {
 
-// The clip of that name, loaded once; null with an error logged when there is no such file.
+// The clip of that name, loaded once (per content folder); null with an error logged when
+// there is no such file.
 std::shared_ptr<const AudioClip> Clip(std::string_view name);
 
 // True when sound can be heard: an audio device is open (opening it if need be).
