@@ -173,7 +173,7 @@ bool BasicBoard<Listener>::Move(eMove aDirection) {
 }
 
 template <class Listener>
-bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int moveDelayCounter) {
+inline bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int moveDelayCounter) {
   Tile& origin = _board[y][x];
   if (!origin.IsMovable()) {
     return false;
@@ -188,7 +188,7 @@ bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int moveDe
     const bool inMud = steps >= 1 && fruit && _board[ty][tx].IsMud();
     if (inMud) {
       _someoneInMud = true;
-      if (origin.item != nullptr) _listener->SetMud(origin.item, true);
+      _listener->SetMud(origin.item, true);
       break;
     }
     const int nx = tx + stepX;
@@ -210,10 +210,8 @@ bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int moveDe
   _board[ty][tx].top = origin.top;
   origin.top = Tile::NOTHING;
   DynamicItem* piece = MoveTile(x, y, tx, ty);
-  if (piece != nullptr) {
-    _listener->SetDestination(piece, GetTileCenterX(tx), GetTileCenterY(ty));
-    _listener->SetMoving(piece, true, static_cast<float>(moveDelayCounter) * MOVE_DELAY);
-  }
+  _listener->SetDestination(piece, GetTileCenterX(tx), GetTileCenterY(ty));
+  _listener->SetMoving(piece, true, static_cast<float>(moveDelayCounter) * MOVE_DELAY);
   return true;
 }
 

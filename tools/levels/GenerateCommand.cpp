@@ -80,21 +80,21 @@ namespace Commands {
 int Generate(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   const GeneratorConstraints constraints = ParseConstraints(args);
   Generator generator(constraints);
-  const std::vector<GeneratedLevel> found = generator.Run();
   out << BoardDrawing::Legend();
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const GeneratedLevel& candidate = found[i];
+  out.flush();
+  int number = 0;
+  const int found = generator.Run([&](const GeneratedLevel& candidate) {
     Board board(SilentBoardListener::Shared());
     board.LoadLevel(candidate.record, constraints.world);
-    out << "\ncandidate " << i + 1 << " (seed " << constraints.seed << ", try " << candidate.tryNumber << "): "
-        << candidate.record.dimx << " x " << candidate.record.dimy << ", minimum " << candidate.record.moves
-        << " moves, solution " << BoardDrawing::MoveLetters(candidate.record.solution) << ", states "
-        << candidate.states << "\n"
+    out << "\ncandidate " << ++number << " (seed " << constraints.seed << ", try " << candidate.tryNumber
+        << "): " << candidate.record.dimx << " x " << candidate.record.dimy << ", minimum "
+        << candidate.record.moves << " moves, solution " << BoardDrawing::MoveLetters(candidate.record.solution)
+        << ", states " << candidate.states << "\n"
         << BoardDrawing::Draw(board) << LevelRecordToJson(candidate.record) << "\n";
-  }
-  out.flush();
-  if (static_cast<int>(found.size()) < constraints.count) {
-    err << "pairadise-levels: found " << found.size() << " of " << constraints.count << " candidates in "
+    out.flush();
+  });
+  if (found < constraints.count) {
+    err << "pairadise-levels: found " << found << " of " << constraints.count << " candidates in "
         << generator.TriesUsed() << " tries; widen the constraints or raise --tries\n";
   }
   return 0;

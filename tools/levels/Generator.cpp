@@ -16,6 +16,21 @@ constexpr int FRUIT_LOOKS = 8;
 
 int Sum(const std::vector<int>& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
 
+// Equal fruits side by side at the start would pair on the first move, whatever it is.
+bool StartsWithAPair(const LevelRecord& level) {
+  const auto top = [&](int c, int r) { return level.SecondNumber(c, r) & 15; };
+  for (int r = 0; r < level.dimy; ++r) {
+    for (int c = 0; c < level.dimx; ++c) {
+      const int code = top(c, r);
+      if (code < Tile::FRUIT_FIRST || code > Tile::FRUIT_LAST) continue;
+      if ((c + 1 < level.dimx && top(c + 1, r) == code) || (r + 1 < level.dimy && top(c, r + 1) == code)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::uint64_t Generator::Next() {
@@ -130,17 +145,23 @@ LevelRecord Generator::RandomLevel() {
 }
 
 std::vector<GeneratedLevel> Generator::Run() {
+  std::vector<GeneratedLevel> levels;
+  Run([&](const GeneratedLevel& level) { levels.push_back(level); });
+  return levels;
+}
+
+int Generator::Run(const std::function<void(const GeneratedLevel&)>& found) {
   _state = _constraints.seed;
   _triesUsed = 0;
-  std::vector<GeneratedLevel> found;
+  int foundCount = 0;
   std::set<std::vector<int>> seen;
   Solver solver(static_cast<std::size_t>(_constraints.maxStates));
-  while (_triesUsed < _constraints.tries && static_cast<int>(found.size()) < _constraints.count) {
+  while (_triesUsed < _constraints.tries && foundCount < _constraints.count) {
     ++_triesUsed;
     LevelRecord level = RandomLevel();
     std::vector<int> key = level.board;
     key.push_back(level.dimx);
-    if (!seen.insert(std::move(key)).second) {
+    if (!seen.insert(std::move(key)).second || StartsWithAPair(level)) {
       continue;
     }
     const SolveResult result = solver.Solve(level);
@@ -151,7 +172,8 @@ std::vector<GeneratedLevel> Generator::Run() {
     }
     level.moves = minimum;
     level.solution = result.solution;
-    found.push_back({std::move(level), _triesUsed, result.states});
+    ++foundCount;
+    found({std::move(level), _triesUsed, result.states});
   }
-  return found;
+  return foundCount;
 }

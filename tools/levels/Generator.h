@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ class Generator {
  public:
   explicit Generator(const GeneratorConstraints& constraints) : _constraints(constraints) {}
 
-  // Runs until count candidates are found or the tries are used up.
+  // Runs until count candidates are found or the tries are used up; each candidate is
+  // handed to found as soon as it is proven, so a long search shows its results early.
+  int Run(const std::function<void(const GeneratedLevel&)>& found);
   std::vector<GeneratedLevel> Run();
   int TriesUsed() const { return _triesUsed; }
   // Why the constraints can never be met; empty when they can.
