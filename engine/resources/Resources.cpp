@@ -81,10 +81,12 @@ std::optional<std::string> ReadFile(std::string_view name) {
 ContentSearch FindContentDirectory() {
   const fs::path executable = ExecutableDirectory();
   ContentSearch search;
-  // Beside the executable; one folder up in a build tree (the game is built in app/); and
-  // the install location.
-  search.tried = {executable / "content", executable.parent_path() / "content",
-                  executable.parent_path() / "share" / "pairadise" / "content"};
+  // Beside the executable; the install location; and the content folder of the build tree
+  // this was built in, for the game, tools and tests run from there.
+  search.tried = {executable / "content", executable.parent_path() / "share" / "pairadise" / "content"};
+#ifdef PAIRADISE_BUILD_CONTENT_DIR
+  search.tried.emplace_back(PAIRADISE_BUILD_CONTENT_DIR);
+#endif
   for (const fs::path& candidate : search.tried) {
     if (IsDirectory(candidate)) {
       search.found = candidate.lexically_normal();

@@ -27,9 +27,9 @@ struct ContentSearch {
   std::optional<std::filesystem::path> found;
   std::vector<std::filesystem::path> tried;  // in the order looked at
 };
-// Looks for "content" beside the executable, then in the folder above it (the build tree,
-// where the game is built in app/), then in the install location
-// (<prefix>/share/pairadise/content for an executable in <prefix>/bin).
+// Looks for "content" beside the executable, then in the install location
+// (<prefix>/share/pairadise/content for an executable in <prefix>/bin), and last in the
+// content folder of the build tree the engine was built in (the game is built in app/).
 ContentSearch FindContentDirectory();
 
 // True when the name is acceptable and a file of that name exists; logs nothing.

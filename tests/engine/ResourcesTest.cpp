@@ -123,3 +123,14 @@ TEST(Resources, AMissingContentFolderIsRefusedAndTheOldOneKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContentSearch, ProgramsInTheBuildTreeFindItsContentFolder) {
+  const Resources::ContentSearch search = Resources::FindContentDirectory();
+  ASSERT_TRUE(search.found);
+  EXPECT_EQ(*search.found, std::filesystem::path(PAIRADISE_BUILT_CONTENT_DIR).lexically_normal());
+  EXPECT_EQ(search.tried.back(), std::filesystem::path(PAIRADISE_BUILT_CONTENT_DIR));
+}
+
+}  // namespace
