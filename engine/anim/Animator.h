@@ -46,8 +46,9 @@ class Animator : public Component {
   // the next frame or Evaluate(). An unknown state is logged once and changes nothing.
   void Play(std::string_view state);
   bool HasState(std::string_view state) const;
-  // Applies the pose now (with seconds = 0: at the current time, as an update by 0 seconds);
-  // events on the way are raised.
+  // Moves on by seconds times the speed and applies the pose now, even while disabled; with
+  // seconds = 0 (an update by 0 seconds) it shows the pose at the current time. Events on the
+  // way are raised, each once.
   void Evaluate(float seconds = 0.0f);
 
   const std::string& StateName() const;
