@@ -14,6 +14,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Open(int width, int height, st
   target->painter_ = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(target->surface_->pixels), width,
                                                        height, target->surface_->pitch);
   target->painter_->Clear(Color::Black());
+  target->painter_->Finish();
   return target;
 }
 
@@ -25,6 +26,7 @@ OffscreenTarget::~OffscreenTarget() {
 }
 
 std::shared_ptr<Texture> OffscreenTarget::Snapshot() const {
+  painter_->Finish();
   SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
   return copy != nullptr ? Texture::FromSurface(copy) : nullptr;
 }

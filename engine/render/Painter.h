@@ -27,6 +27,8 @@ class Painter {
   // the target, or fully transparent, are skipped.
   void DrawTexture(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint);
   virtual void DrawLine(Vec2 from, Vec2 to, Color color) = 0;
+  // Completes what was asked since the last Clear; a painter may hold its work until then.
+  virtual void Finish() {}
 
   // Quads drawn since the last Clear.
   int QuadCount() const { return quads_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -102,8 +103,16 @@ void BlendRun(const std::uint32_t* src, std::uint32_t* dst, int count, const Fac
 
 }  // namespace
 
-SoftwarePainter::SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch)
-    : pixels_(pixels), width_(width), height_(height), pitch_(pitch) {}
+SoftwarePainter::SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch, int threads)
+    : pixels_(pixels), width_(width), height_(height), pitch_(pitch) {
+  if (threads <= 0) {
+    threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  }
+  const int count = std::clamp(threads, 1, std::max(1, height));
+  for (int i = 0; i < count; ++i) {
+    bands_.push_back({height * i / count, height * (i + 1) / count, {}});
+  }
+}
 
 std::uint32_t* SoftwarePainter::Row(int y) const {
   return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels_) +
@@ -111,11 +120,19 @@ std::uint32_t* SoftwarePainter::Row(int y) const {
 }
 
 void SoftwarePainter::Clear(Color color) {
-  const std::uint32_t fill = Premultiply({color.r, color.g, color.b, 1.0f});
-  for (int y = 0; y < height_; ++y) {
-    std::fill_n(Row(y), width_, fill);
-  }
+  commands_.clear();
+  Command fill;
+  fill.color = {color.r, color.g, color.b, 1.0f};
+  commands_.push_back(std::move(fill));
   ResetQuadCount();
+}
+
+void SoftwarePainter::DrawLine(Vec2 from, Vec2 to, Color color) {
+  Command line;
+  line.kind = Command::Kind::Line;
+  line.corners = {from, to, Vec2{}, Vec2{}};
+  line.color = color;
+  commands_.push_back(std::move(line));
 }
 
 void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint) {
@@ -128,42 +145,91 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
     const int top = static_cast<int>(std::lround(std::min(tl.y, bl.y)));
     const int bottom = static_cast<int>(std::lround(std::max(tl.y, bl.y)));
     if (right > left && bottom > top) {
-      const PixelImage& image = texture.PremultipliedScaled(sx, sy, sw, sh, right - left, bottom - top);
-      Blit(image, left, top, tr.x < tl.x, bl.y < tl.y, tint);
+      Command blit;
+      blit.kind = Command::Kind::Blit;
+      blit.image = texture.PremultipliedScaled(sx, sy, sw, sh, right - left, bottom - top);
+      blit.left = left;
+      blit.top = top;
+      blit.flipX = tr.x < tl.x;
+      blit.flipY = bl.y < tl.y;
+      blit.color = tint;
+      commands_.push_back(std::move(blit));
     }
     return;
   }
   // A turned quad samples a copy scaled to about its size, so it is not aliased.
   const int width = std::max(1, static_cast<int>(std::lround((tr - tl).Length())));
   const int height = std::max(1, static_cast<int>(std::lround((bl - tl).Length())));
-  Map(texture.PremultipliedScaled(sx, sy, sw, sh, width, height), corners, tint);
+  Command map;
+  map.kind = Command::Kind::Map;
+  map.image = texture.PremultipliedScaled(sx, sy, sw, sh, width, height);
+  map.corners = corners;
+  map.color = tint;
+  commands_.push_back(std::move(map));
 }
 
-void SoftwarePainter::Blit(const PixelImage& image, int left, int top, bool flipX, bool flipY, Color tint) {
-  const Factors factors = ToFactors(tint);
-  const int x0 = std::max(left, 0);
-  const int x1 = std::min(left + image.width, width_);
-  const int y0 = std::max(top, 0);
-  const int y1 = std::min(top + image.height, height_);
+void SoftwarePainter::Finish() {
+  if (commands_.empty()) {
+    return;
+  }
+  auto work = [this](Band& band) {
+    for (const Command& command : commands_) {
+      Run(command, band);
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t i = 1; i < bands_.size(); ++i) {
+    helpers.emplace_back(work, std::ref(bands_[i]));
+  }
+  work(bands_.front());
+  for (std::thread& helper : helpers) {
+    helper.join();
+  }
+  commands_.clear();
+}
+
+void SoftwarePainter::Run(const Command& command, Band& band) const {
+  switch (command.kind) {
+    case Command::Kind::Fill: Fill(command, band); break;
+    case Command::Kind::Blit: Blit(command, band); break;
+    case Command::Kind::Map: Map(command, band); break;
+    case Command::Kind::Line: Line(command, band); break;
+  }
+}
+
+void SoftwarePainter::Fill(const Command& command, const Band& band) const {
+  const std::uint32_t fill = Premultiply(command.color);
+  for (int y = band.top; y < band.bottom; ++y) {
+    std::fill_n(Row(y), width_, fill);
+  }
+}
+
+void SoftwarePainter::Blit(const Command& command, Band& band) const {
+  const PixelImage& image = *command.image;
+  const Factors factors = ToFactors(command.color);
+  const int x0 = std::max(command.left, 0);
+  const int x1 = std::min(command.left + image.width, width_);
+  const int y0 = std::max(command.top, band.top);
+  const int y1 = std::min(command.top + image.height, band.bottom);
   if (x0 >= x1 || y0 >= y1) {
     return;
   }
-  std::vector<std::uint32_t>& mirrored = scratch_;
   for (int y = y0; y < y1; ++y) {
-    const int row = flipY ? image.height - 1 - (y - top) : y - top;
+    const int row = command.flipY ? image.height - 1 - (y - command.top) : y - command.top;
     const std::uint32_t* src = image.pixels.data() + static_cast<std::ptrdiff_t>(row) * image.width;
-    if (flipX) {
-      mirrored.assign(src, src + image.width);
-      std::reverse(mirrored.begin(), mirrored.end());
-      src = mirrored.data();
+    if (command.flipX) {
+      band.scratch.assign(src, src + image.width);
+      std::reverse(band.scratch.begin(), band.scratch.end());
+      src = band.scratch.data();
     }
-    BlendRun(src + (x0 - left), Row(y) + x0, x1 - x0, factors);
+    BlendRun(src + (x0 - command.left), Row(y) + x0, x1 - x0, factors);
   }
 }
 
-void SoftwarePainter::Map(const PixelImage& image, const QuadCorners& corners, Color tint) {
-  const Factors factors = ToFactors(tint);
-  const auto& [tl, tr, br, bl] = corners;
+void SoftwarePainter::Map(const Command& command, Band& band) const {
+  const PixelImage& image = *command.image;
+  const Factors factors = ToFactors(command.color);
+  const auto& [tl, tr, br, bl] = command.corners;
   // The quad is a parallelogram: p = tl + u * (tr - tl) + v * (bl - tl), u and v in [0, 1).
   const Vec2 across = tr - tl;
   const Vec2 down = bl - tl;
@@ -172,18 +238,17 @@ void SoftwarePainter::Map(const PixelImage& image, const QuadCorners& corners, C
     return;
   }
   float minY = tl.y, maxY = tl.y;
-  for (const Vec2& corner : corners) {
+  for (const Vec2& corner : command.corners) {
     minY = std::min(minY, corner.y);
     maxY = std::max(maxY, corner.y);
   }
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(maxY)));
+  const int y0 = std::max(band.top, static_cast<int>(std::floor(minY)));
+  const int y1 = std::min(band.bottom, static_cast<int>(std::ceil(maxY)));
   // u and v change by a fixed amount per pixel along a row.
   const float duX = down.y / determinant, dvX = -across.y / determinant;
   const float duY = -down.x / determinant, dvY = across.x / determinant;
   const float w = static_cast<float>(image.width);
   const float h = static_cast<float>(image.height);
-  std::vector<std::uint32_t>& samples = scratch_;
   for (int y = y0; y < y1; ++y) {
     const Vec2 start = Vec2{0.5f, static_cast<float>(y) + 0.5f} - tl;
     const float u0 = start.x * duX + start.y * duY;
@@ -207,27 +272,28 @@ void SoftwarePainter::Map(const PixelImage& image, const QuadCorners& corners, C
     if (x1 <= x0) {
       continue;
     }
-    samples.resize(static_cast<std::size_t>(x1 - x0));
+    band.scratch.resize(static_cast<std::size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) {
       const float u = u0 + static_cast<float>(x) * duX;
       const float v = v0 + static_cast<float>(x) * dvX;
       const int px = std::clamp(static_cast<int>(u * w), 0, image.width - 1);
       const int py = std::clamp(static_cast<int>(v * h), 0, image.height - 1);
-      samples[static_cast<std::size_t>(x - x0)] = image.pixels[static_cast<std::size_t>(py * image.width + px)];
+      band.scratch[static_cast<std::size_t>(x - x0)] = image.pixels[static_cast<std::size_t>(py * image.width + px)];
     }
-    BlendRun(samples.data(), Row(y) + x0, x1 - x0, factors);
+    BlendRun(band.scratch.data(), Row(y) + x0, x1 - x0, factors);
   }
 }
 
-void SoftwarePainter::DrawLine(Vec2 from, Vec2 to, Color color) {
-  const std::uint32_t src = Premultiply(color);
-  const Vec2 delta = to - from;
+void SoftwarePainter::Line(const Command& command, const Band& band) const {
+  const std::uint32_t src = Premultiply(command.color);
+  const Vec2 from = command.corners[0];
+  const Vec2 delta = command.corners[1] - from;
   const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(delta.x), std::fabs(delta.y)))));
   for (int i = 0; i <= steps; ++i) {
     const Vec2 p = from + delta * (static_cast<float>(i) / static_cast<float>(steps));
     const int x = static_cast<int>(std::floor(p.x));
     const int y = static_cast<int>(std::floor(p.y));
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+    if (x >= 0 && y >= band.top && x < width_ && y < band.bottom) {
       Row(y)[x] = Over(src, Row(y)[x]);
     }
   }

@@ -1,10 +1,13 @@
 // A painter on a picture in memory (0xAARRGGBB pixels, opaque), used for offscreen frames:
-// screenshots, the reference-image test and the headless benchmarks. Textures are drawn
-// premultiplied and pre-scaled to the size they are shown at, and the blending runs four
-// pixels at a time, so a crowded frame stays fast without a graphics card.
+// screenshots, the reference-image test and the headless benchmarks. Drawing is queued
+// and done at Finish, the picture cut into bands of rows that worker threads fill at once;
+// each pixel still sees the draws in the order they were asked, so the result does not
+// depend on the number of threads. Textures are drawn premultiplied and pre-scaled to the
+// size they are shown at, and blended four pixels at a time.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Painter.h"
@@ -13,26 +16,49 @@ namespace Engine {
 
 class SoftwarePainter : public Painter {
  public:
-  // pitch: bytes from one row to the next. The pixels are not owned.
-  SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch);
+  // pitch: bytes from one row to the next. The pixels are not owned. threads: 0 picks up
+  // to four from the machine's cores.
+  SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch, int threads = 0);
 
   ScreenSize OutputSize() const override { return {width_, height_}; }
   void Clear(Color color) override;
   void DrawLine(Vec2 from, Vec2 to, Color color) override;
+  void Finish() override;
 
  protected:
   void DrawQuad(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint) override;
 
  private:
-  std::uint32_t* Row(int y) const;
-  void Blit(const PixelImage& image, int left, int top, bool flipX, bool flipY, Color tint);
-  void Map(const PixelImage& image, const QuadCorners& corners, Color tint);
+  struct Command {
+    enum class Kind { Fill, Blit, Map, Line };
+    Kind kind = Kind::Fill;
+    std::shared_ptr<const PixelImage> image;
+    QuadCorners corners{};  // Map: the quad; Line: from and to
+    int left = 0;
+    int top = 0;
+    bool flipX = false;
+    bool flipY = false;
+    Color color;  // the tint, or the fill or line colour
+  };
+  struct Band {
+    int top;
+    int bottom;
+    std::vector<std::uint32_t> scratch;
+  };
 
-  std::vector<std::uint32_t> scratch_;  // one row of samples, kept to save allocations
+  std::uint32_t* Row(int y) const;
+  void Run(const Command& command, Band& band) const;
+  void Fill(const Command& command, const Band& band) const;
+  void Blit(const Command& command, Band& band) const;
+  void Map(const Command& command, Band& band) const;
+  void Line(const Command& command, const Band& band) const;
+
   std::uint32_t* pixels_;
   int width_;
   int height_;
   int pitch_;
+  std::vector<Band> bands_;
+  std::vector<Command> commands_;
 };
 
 }  // namespace Engine

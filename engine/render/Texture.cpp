@@ -178,16 +178,23 @@ const PixelImage& Texture::Premultiplied() const {
   return premultiplied_;
 }
 
-const PixelImage& Texture::PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight, int width,
-                                               int height) const {
-  ScaledImage& cached = scaledImage_;
-  if (cached.x == x && cached.y == y && cached.sourceWidth == sourceWidth && cached.sourceHeight == sourceHeight &&
-      cached.image.width == width && cached.image.height == height && !cached.image.pixels.empty()) {
-    return cached.image;
+std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight,
+                                                               int width, int height) const {
+  constexpr std::size_t KEPT_SIZES = 4;
+  for (std::size_t i = 0; i < scaledImages_.size(); ++i) {
+    const ScaledImage& entry = scaledImages_[i];
+    if (entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight &&
+        entry.image->width == width && entry.image->height == height) {
+      std::rotate(scaledImages_.begin(), scaledImages_.begin() + static_cast<std::ptrdiff_t>(i),
+                  scaledImages_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      return scaledImages_.front().image;
+    }
   }
   const PixelImage& full = Premultiplied();
-  cached = {x, y, sourceWidth, sourceHeight, {width, height, {}}};
-  cached.image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  auto image = std::make_shared<PixelImage>();
+  image->width = width;
+  image->height = height;
+  image->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   // Each target pixel averages the source pixels it covers, so shrinking keeps thin lines.
   const float stepX = static_cast<float>(sourceWidth) / static_cast<float>(width);
   const float stepY = static_cast<float>(sourceHeight) / static_cast<float>(height);
@@ -212,10 +219,14 @@ const PixelImage& Texture::PremultipliedScaled(int x, int y, int sourceWidth, in
       for (int c = 0; c < 4 && count > 0; ++c) {
         out |= ((sum[c] + count / 2) / count) << (8 * c);
       }
-      cached.image.pixels[static_cast<std::size_t>(ty * width + tx)] = out;
+      image->pixels[static_cast<std::size_t>(ty * width + tx)] = out;
     }
   }
-  return cached.image;
+  scaledImages_.insert(scaledImages_.begin(), {x, y, sourceWidth, sourceHeight, image});
+  if (scaledImages_.size() > KEPT_SIZES) {
+    scaledImages_.pop_back();
+  }
+  return image;
 }
 
 void Texture::ReleaseAllFor(SDL_Renderer* renderer) {

@@ -52,9 +52,10 @@ class Texture {
                                  int width, int height) const;
   // The picture premultiplied, for drawing in software; made on first use.
   const PixelImage& Premultiplied() const;
-  // The region (x, y, sourceWidth, sourceHeight) scaled to width x height; the last size
-  // asked for is kept, so a sprite drawn at a steady size is scaled once.
-  const PixelImage& PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight, int width, int height) const;
+  // The region (x, y, sourceWidth, sourceHeight) scaled to width x height; the last few
+  // sizes asked for are kept, so a sprite drawn at a steady size is scaled once.
+  std::shared_ptr<const PixelImage> PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight, int width,
+                                                        int height) const;
 
   // Drops every copy made for a renderer that is going away.
   static void ReleaseAllFor(SDL_Renderer* renderer);
@@ -76,9 +77,9 @@ class Texture {
   mutable PixelImage premultiplied_;
   struct ScaledImage {
     int x = 0, y = 0, sourceWidth = 0, sourceHeight = 0;
-    PixelImage image;
+    std::shared_ptr<const PixelImage> image;
   };
-  mutable ScaledImage scaledImage_;
+  mutable std::vector<ScaledImage> scaledImages_;  // most recently used first
 };
 
 }  // namespace Engine

@@ -16,6 +16,7 @@ void DrawFrame(const Runtime& runtime, Painter& painter) {
   if (camera != nullptr) {
     DrawDebugOverlay(*camera, painter);
   }
+  painter.Finish();
 }
 
 }  // namespace Engine

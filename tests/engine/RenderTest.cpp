@@ -7,6 +7,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/SoftwarePainter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/Frame.h"
 
@@ -115,6 +116,31 @@ TEST(Render, SpritesOffTheScreenAreNotHandedToTheRenderer) {
   stage.Add(Halves(20, 20, RED, RED), {5, 0, 0});
   stage.Render();
   EXPECT_EQ(stage.GetPainter().QuadCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoftwarePainter, BandsOfRowsDrawnAtOnceGiveTheSamePictureAsOneThread) {
+  const auto sprite = Halves(30, 20, 0x80ff0000u, 0xff00ff00u);
+  std::vector<std::uint32_t> single(64 * 48), banded(64 * 48);
+  Engine::SoftwarePainter one(single.data(), 64, 48, 64 * 4, 1);
+  Engine::SoftwarePainter three(banded.data(), 64, 48, 64 * 4, 3);
+  for (Engine::Painter* painter : {static_cast<Engine::Painter*>(&one), static_cast<Engine::Painter*>(&three)}) {
+    painter->Clear({0.2f, 0.3f, 0.4f, 1});
+    // A turned quad across every band, a faded one, a mirrored one and a line.
+    painter->DrawTexture(*sprite->GetTexture(), {0, 0, 30, 20}, {{{32, 2}, {60, 24}, {32, 46}, {4, 24}}},
+                         Engine::Color::White());
+    painter->DrawTexture(*sprite->GetTexture(), {0, 0, 30, 20}, {{{10, 10}, {40, 10}, {40, 30}, {10, 30}}},
+                         {1, 1, 1, 0.5f});
+    painter->DrawTexture(*sprite->GetTexture(), {0, 0, 30, 20}, {{{60, 30}, {30, 30}, {30, 50}, {60, 50}}},
+                         Engine::Color::White());
+    painter->DrawLine({0, 0}, {63, 47}, {1, 1, 1, 1});
+    painter->Finish();
+  }
+  EXPECT_EQ(single, banded);
+  EXPECT_NE(single[24 * 64 + 32], single[0]);  // something was drawn in the middle
 }
 
 }  // namespace
