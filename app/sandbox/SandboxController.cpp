@@ -1,5 +1,7 @@
 #include "app/sandbox/SandboxController.h"
 
+#include "app/sandbox/SandboxCharacter.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/Localization.h"
@@ -40,6 +42,9 @@ void SandboxController::OnPlay() {
   for (const auto& character : characters_) {
     if (Engine::SceneObject* object = character.Get()) {
       Engine::Tweens::Scale(*object, {1.35f, 0.7f, 1.0f}, 0.6f).SetEase(Engine::Ease::OutElastic).From();
+      if (auto* hopper = object->GetComponent<SandboxCharacter>()) {
+        hopper->Hop();
+      }
     }
   }
   if (Engine::Button* button = button_.Get()) {

@@ -1,4 +1,4 @@
-// The sandbox's behaviour: the button squashes the characters and clicks, the switch
+// The sandbox's behaviour: the button clicks, squashes the characters and makes them hop; the switch
 // changes the language between English and German.
 #pragma once
 

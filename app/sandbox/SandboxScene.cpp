@@ -1,12 +1,12 @@
 #include "app/sandbox/SandboxScene.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "app/sandbox/SandboxCaption.h"
+#include "app/sandbox/SandboxCharacter.h"
 #include "app/sandbox/SandboxController.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -31,11 +31,6 @@ using Engine::Vec3;
 constexpr Engine::Color SKY{0.62f, 0.85f, 0.96f, 1.0f};
 constexpr float TILE = 0.94f;
 
-// Up and back down within each loop, so a looping tween bobs without a jump.
-float UpAndBack(float time, float duration, float, float) {
-  return std::sin(std::numbers::pi_v<float> * time / duration);
-}
-
 Engine::SpriteRenderer& Sprite(const char* name, SceneObject* parent, const char* sprite, Vec3 position,
                                const char* layer, int order = 0) {
   SceneObject& object = SceneObject::Create(name, parent);
@@ -58,9 +53,11 @@ SceneObject& Character(const char* name, Vec3 position, Engine::Color tint) {
   SceneObject& body = Sprite("Body", &root, "sandbox/body", {0, 0, 0}, "Default").Object();
   body.GetComponent<Engine::SpriteRenderer>()->SetColor(tint);
   Sprite("EyeLeft", &body, "sandbox/eye", {-0.14f, 0.5f, 0}, "Default", 1);
-  Sprite("EyeRight", &body, "sandbox/eye", {0.14f, 0.5f, 0}, "Default", 1).SetFlipX(true);
+  // The right eye is the left one mirrored by its scale, which the animation keeps.
+  Sprite("EyeRight", &body, "sandbox/eye", {0.14f, 0.5f, 0}, "Default", 1).Object().SetLocalScale({-1, 1, 1});
   Sprite("Mouth", &body, "sandbox/mouth", {0, 0.3f, 0}, "Default", 1);
-  Engine::Tweens::LocalPositionY(body, 0.12f, 0.9f).SetEase(Engine::EaseFunction(UpAndBack)).SetLoops(-1);
+  root.AddComponent<Engine::Animator>().SetController("sandbox");
+  root.AddComponent<SandboxCharacter>();
   return root;
 }
 

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "app/sandbox/SandboxCharacter.h"
 #include "app/sandbox/SandboxController.h"
 #include "app/sandbox/SandboxScene.h"
+#include "engine/anim/Animator.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/resources/Resources.h"
@@ -93,6 +95,14 @@ TEST_F(SandboxTest, ThePlayButtonClicksAndTheSwitchChangesTheLanguage) {
   host.Step();
   EXPECT_EQ(controller->Clicks(), 1);
   EXPECT_TRUE(Engine::Input::IsPointerOverControl());
+  // Both characters hop and land (the hop's end event) half a second later.
+  auto* animator = Engine::FindAll<Engine::Animator>().front();
+  EXPECT_EQ(animator->FullPathHash(), Engine::Animator::StringToHash("Base Layer.Hop"));
+  host.StepSeconds(0.55f);
+  for (SandboxCharacter* character : Engine::FindAll<SandboxCharacter>()) {
+    EXPECT_EQ(character->Hops(), 1);
+  }
+  EXPECT_EQ(animator->StateName(), "Idle");
 
   host.PointerPress({900, 85});  // the language switch
   host.PointerRelease({900, 85});
