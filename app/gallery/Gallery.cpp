@@ -53,8 +53,12 @@ void Gallery::Show(std::size_t index) {
   remaining_ = PAGE_SECONDS;
   page_ = &Engine::SceneObject::Create("Page " + std::to_string(index_ + 1), &Object());
   pages_[index_].build(*page_);
-  Caption(*page_, pages_[index_].title, {0.0f, TITLE_Y}, TITLE_SIZE, TITLE_WIDTH)
-      .SetColor(pages_[index_].darkBackdrop ? CAPTION_CREAM : CAPTION_INK);
+  Caption(*page_, pages_[index_].title, {0.0f, TITLE_Y}, TITLE_SIZE, TITLE_WIDTH);
+  if (pages_[index_].darkBackdrop) {
+    for (Engine::Label* label : page_->GetComponentsInChildren<Engine::Label>()) {
+      label->SetColor(CAPTION_CREAM);
+    }
+  }
   Engine::Log::Info("Gallery page " + std::to_string(index_ + 1) + " of " + std::to_string(pages_.size()) + ": " +
                     pages_[index_].title);
 }

@@ -404,7 +404,11 @@ void BuildWorld(SceneObject& root, int world) {
   }
 }
 
-void BuildSheet(SceneObject& root, const std::vector<std::string>& sprites) {
+// backdrop: a background to show pale pictures (clouds, rays, waves) on, or empty.
+void BuildSheet(SceneObject& root, const std::vector<std::string>& sprites, const std::string& backdrop) {
+  if (!backdrop.empty()) {
+    Picture(root, backdrop, "Background", 0, {}, 1.0f);
+  }
   const auto cells = GalleryGrid(SCREEN_CENTER, SCREEN_AREA, SHEET_COLUMNS, SHEET_ROWS);
   for (std::size_t i = 0; i < sprites.size() && i < cells.size(); ++i) {
     SceneObject& picture = Picture(root, sprites[i], "Items", 0, {}, 1.0f);
@@ -440,16 +444,24 @@ std::vector<GalleryPage> GalleryPages() {
       {"A level in world 2", [](SceneObject& root) { BuildLevel(root, 2); }, true},
   };
   for (int world = 0; world < 3; ++world) {
-    pages.push_back(
-        {"World " + std::to_string(world), [world](SceneObject& root) { BuildWorld(root, world); }, world > 0});
+    pages.push_back({"World " + std::to_string(world), [world](SceneObject& root) { BuildWorld(root, world); }});
   }
-  for (const std::string group : {"ui", "achievements", "icon", "sky", "waves", "backgrounds"}) {
-    const auto sprites = GroupSprites(group);
+  struct Group {
+    std::string name;
+    std::string backdrop;
+  };
+  const std::vector<Group> groups = {{"ui", ""},    {"achievements", ""},         {"icon", ""},
+                                     {"sky", "backgrounds/world0"}, {"waves", "backgrounds/world2"}, {"backgrounds", ""}};
+  for (const Group& group : groups) {
+    const auto sprites = GroupSprites(group.name);
     for (std::size_t first = 0; first < sprites.size(); first += SHEET_SIZE) {
       const std::vector<std::string> sheet(sprites.begin() + static_cast<std::ptrdiff_t>(first),
                                            sprites.begin() + static_cast<std::ptrdiff_t>(
                                                                  std::min(sprites.size(), first + SHEET_SIZE)));
-      pages.push_back({"Pictures: " + group, [sheet](SceneObject& root) { BuildSheet(root, sheet); }});
+      const std::string backdrop = group.backdrop;
+      pages.push_back({"Pictures: " + group.name,
+                       [sheet, backdrop](SceneObject& root) { BuildSheet(root, sheet, backdrop); },
+                       group.name == "waves"});
     }
   }
   return pages;

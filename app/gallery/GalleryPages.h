@@ -12,7 +12,7 @@
 struct GalleryPage {
   std::string title;
   std::function<void(Engine::SceneObject& root)> build;
-  bool darkBackdrop = false;  // the title is written in cream over a dusk or night background
+  bool darkBackdrop = false;  // its captions are written in cream over a dusk or night background
 };
 
 // The pages for the content folder in use: the fixed pages, then the pictures of the
