@@ -43,7 +43,9 @@ BEGIN {
   size_table(2, "7:2.6:3.2:F 8:1.0:0.9:W 9:0.6:0.5:B 10:0.7:0.7:B 11:1.0:0.9:F 12:2.0:0.8:W " \
                 "13:1.6:4.1:F 14:2.2:2.5:F 15:1.1:1.1:W 16:0.6:1.9:F 17:2.4:1.2:F 18:0.9:1.0:W " \
                 "19:0.9:0.6:F 20:2.0:1.1:B")
-  defaultWalls[0] = "7 15"; defaultWalls[1] = "10 9 18 11"; defaultWalls[2] = "8 15 18"
+  # Layout y where each background's ground begins (grass, pavement, sand).
+  groundTop[0] = 190; groundTop[1] = 240; groundTop[2] = 390
+  defaultWalls[0] = "7 15"; defaultWalls[1] = "10 9 18 11"; defaultWalls[2] = "15 18"
 
   # Scenery presets: slot:index. A slot is a column (LO/LI outer/inner left margin, RI/RO right
   # margin, TL/TC/TR the band above the board, BL/BC/BR the band below) and, in the margins, a
@@ -56,10 +58,11 @@ BEGIN {
   preset[1, "tower"]   = "RI-b:15 LI-b:12 LO-t:7 RO-b:19 TL:17 BR:13 LO-b:20"
   preset[1, "square"]  = "LI-b:16 RI-b:14 LO-t:12 RO-t:7 TR:19 BC:20 LI-t:8"
   preset[1, "park"]    = "LI-b:12 RI-m:8 RO-b:12 LO-t:17 TC:7 BL:13 RI-t:19"
-  preset[2, "beach"]   = "LI-b:7 RI-b:14 LO-t:11 RO-t:16 TC:9 BR:10 LO-b:19"
-  preset[2, "light"]   = "RI-b:13 LI-b:17 LO-t:16 RO-b:19 TL:10 BL:9 LI-t:11"
-  preset[2, "pools"]   = "LI-m:20 RI-b:7 LO-b:11 RO-t:9 TR:19 BC:10 LI-t:16"
-  preset[2, "harbour"] = "LI-b:14 RI-b:17 RO-t:13 LO-t:19 TC:10 BL:11 RI-t:9"
+  # The night shore's band above the board is sea and sky, so its presets keep to the sand.
+  preset[2, "beach"]   = "LI-b:7 RI-b:14 LO-t:16 RO-t:16 RI-t:11 LO-b:19 BR:10 BL:9"
+  preset[2, "light"]   = "RI-b:13 LI-b:17 LO-t:16 RO-b:19 LI-t:11 BL:9 RI-t:10"
+  preset[2, "pools"]   = "LI-m:20 RI-b:7 LO-b:11 RO-t:16 LI-t:19 BC:10 LO-t:9"
+  preset[2, "harbour"] = "LI-b:14 RI-b:17 RO-t:13 LO-t:16 RI-t:19 BL:11 LI-t:10"
   count = 0
   world = 0
 }
@@ -163,9 +166,10 @@ function layPreset(text, mirrored,    parts, n, k, f, slot, i, list, x, y, bw, b
       else if (column == "BL") column = "BR"
       else if (column == "BR") column = "BL"
     }
-    if (column == "LI") x = boardL - 24 - bw / 2
+    # The inner margin columns hug the board, but give way to the screen edge in narrow margins.
+    if (column == "LI") { x = boardL - 24 - bw / 2; if (x < bw / 2 + 6) x = bw / 2 + 6 }
     else if (column == "LO") x = 16 + bw / 2 + (boardL > 420 ? (boardL - 420) / 2 : 0)
-    else if (column == "RI") x = boardR + 24 + bw / 2
+    else if (column == "RI") { x = boardR + 24 + bw / 2; if (x > 1274 - bw / 2) x = 1274 - bw / 2 }
     else if (column == "RO") x = 1264 - bw / 2 - (boardR < 860 ? (860 - boardR) / 2 : 0)
     else if (column == "TL" || column == "BL") x = boardL + bw / 2 + 20
     else if (column == "TC" || column == "BC") x = 640
@@ -175,6 +179,8 @@ function layPreset(text, mirrored,    parts, n, k, f, slot, i, list, x, y, bw, b
     else if (height == "t") y = boardT + bh
     else if (height == "m") y = (boardT + boardB) / 2 + bh / 2
     else y = boardB
+    # Nothing stands in the sky: a foot (or a flat picture's lower edge) stays on the ground.
+    if (y < groundTop[world]) y = groundTop[world]
     # A flat picture is placed by its centre.
     if (list == "bottom") y -= bh / 2
     placeScenery(list, x, y, i, 0)
