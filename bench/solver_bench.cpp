@@ -1,10 +1,14 @@
 // The level solver: positions expanded per second on a hard 8 x 6 board (about two million
 // positions, explored to the end), and the time to solve a set of 63 generated levels, in
-// three tiers like the game's worlds. Run from a release build.
+// three tiers like the game's worlds, and of the shipped levels. Run from a release build,
+// in the repository's root so that content/levels/levels.json is found.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "core/LevelDocument.h"
 #include "core/LevelRecord.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/Solver.h"
@@ -98,5 +102,30 @@ void BM_Solve63GeneratedLevels(benchmark::State& state) {
   state.counters["states/s"] = benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Solve63GeneratedLevels)->Unit(benchmark::kMillisecond);
+
+void BM_SolveShippedLevels(benchmark::State& state) {
+  std::ifstream file("content/levels/levels.json");
+  std::ostringstream text;
+  text << file.rdbuf();
+  const LevelDocument document = LevelDocument::Parse(text.str());
+  if (!file || !document.Ok()) {
+    state.SkipWithError("content/levels/levels.json not found; run from the repository's root");
+    return;
+  }
+  Solver solver;
+  std::size_t expanded = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < document.Count(); ++i) {
+      if (const LevelRecord* level = document.Level(i)) {
+        const SolveResult result = solver.Solve(*level);
+        expanded += result.expanded;
+        benchmark::DoNotOptimize(result.solution.data());
+      }
+    }
+  }
+  state.counters["levels"] = document.Count();
+  state.counters["states/s"] = benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SolveShippedLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
