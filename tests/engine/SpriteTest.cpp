@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -119,6 +122,32 @@ TEST(Sprites, BrokenMetadataFallsBackToTheDefaults) {
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->NormalizedPivot(), (Vec2{0.5f, 0.5f}));
   EXPECT_EQ(host.LogTexts(LogLevel::Error).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Texture, DecodesEncodedPicturesFromBytesAndRefusesOthers) {
+  HeadlessHost host;
+  EngineTest::ContentFolder content;
+  content.WritePng("picture.png", 12, 7, 0xff336699u);
+  std::ifstream file(content.Root() / "picture.png", std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string error;
+  auto texture = Engine::Texture::Decode(bytes, error);
+  ASSERT_TRUE(texture) << error;
+  EXPECT_EQ(texture->Width(), 12);
+  EXPECT_EQ(texture->Height(), 7);
+  EXPECT_EQ(texture->PixelAt(11, 6), 0xff336699u);
+  // A sprite of the whole picture at 100 pixels per unit, as a background is made.
+  auto sprite = Engine::Sprite::Create(texture, {0, 0, 12, 7}, {0.5f, 0.5f}, 100.0f);
+  EXPECT_FLOAT_EQ(sprite->LocalBounds().size.x, 0.12f);
+
+  const std::vector<std::uint8_t> garbage = {1, 2, 3, 4, 5};
+  EXPECT_FALSE(Engine::Texture::Decode(garbage, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(Engine::Texture::Decode(std::vector<std::uint8_t>{}, error));
 }
 
 }  // namespace
