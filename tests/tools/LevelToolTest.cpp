@@ -52,8 +52,13 @@ TEST(LevelTool, CheckPassesGoodDataAndNamesEveryFault) {
   const ToolRun count = Tool({"check", LEVELS + "small.json", "--expect", "63"});
   EXPECT_EQ(count.code, 1);
 
+  const ToolRun wrong = Tool({"check", LEVELS + "wrong-moves.json"});
+  EXPECT_EQ(wrong.code, 1);
+  EXPECT_TRUE(wrong.err.empty());
+
   const ToolRun bad = Tool({"check", LEVELS + "faulty.json"});
-  EXPECT_EQ(bad.code, 1);
+  EXPECT_EQ(bad.code, 2) << "an invalid record is bad input";
+  EXPECT_EQ(bad.err, "pairadise-levels: level 2: member \"dimx\" is 9, must be 1..8\n");
   EXPECT_EQ(Lines(bad.out), (std::vector<std::string>{
                                 "0 FAIL \"moves\" is 2 but the minimum is 1 (R); solution wins after 1 of its 2 moves",
                                 "1 FAIL \"solution\" has 3 moves, \"moves\" is 4; solution does not win",

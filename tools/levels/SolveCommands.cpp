@@ -117,7 +117,7 @@ int Solve(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   return anyInvalid ? 2 : 0;
 }
 
-int Check(std::vector<std::string> args, std::ostream& out, std::ostream&) {
+int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   Solver solver = MakeSolver(args);
   const std::string expect = ToolInput::TakeOption(args, "--expect");
   RefuseOptions(args);
@@ -127,11 +127,13 @@ int Check(std::vector<std::string> args, std::ostream& out, std::ostream&) {
   const LevelDocument document = ToolInput::ReadDocument(args[0]);
   int ok = 0;
   int failing = 0;
+  std::vector<std::string> invalid;
   for (int index = 0; index < document.Count(); ++index) {
     std::vector<std::string> faults;
     const LevelRecord* level = document.Level(index);
     if (level == nullptr) {
       faults.push_back(document.LevelError(index));
+      invalid.push_back(document.LevelError(index));
     } else {
       const SolveResult result = solver.Solve(*level);
       const int minimum = static_cast<int>(result.solution.size());
@@ -176,6 +178,14 @@ int Check(std::vector<std::string> args, std::ostream& out, std::ostream&) {
     }
   }
   out << "levels: " << ok << " ok, " << failing << " failing\n";
+  // An unreadable record is bad input, like a file that is not JSON.
+  out.flush();
+  for (const std::string& error : invalid) {
+    err << "pairadise-levels: " << error << "\n";
+  }
+  if (!invalid.empty()) {
+    return 2;
+  }
   return failing > 0 || countFault ? 1 : 0;
 }
 
