@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-std::unique_ptr<OffscreenTarget> OffscreenTarget::Open(int width, int height, std::string& error) {
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Open(int width, int height, std::string& error, int threads) {
   std::unique_ptr<OffscreenTarget> target(new OffscreenTarget());
   target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (target->surface_ == nullptr) {
@@ -12,7 +12,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Open(int width, int height, st
     return nullptr;
   }
   target->painter_ = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(target->surface_->pixels), width,
-                                                       height, target->surface_->pitch);
+                                                       height, target->surface_->pitch, threads);
   target->painter_->Clear(Color::Black());
   target->painter_->Finish();
   return target;
