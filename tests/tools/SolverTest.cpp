@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Board.h"
 #include "core/SilentBoardListener.h"
 #include "tests/core/BoardPicture.h"
@@ -84,6 +86,67 @@ TEST_P(SolverCases, FindsTheProvenMinimum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolverCases, testing::ValuesIn(SOLVE_CASES), CaseName<SolveCase>);
+
+// Every winning sequence of exactly length counted moves, each with the boards it passes.
+std::vector<std::vector<Board>> ShortestWins(const Board& start, int length) {
+  std::vector<std::vector<Board>> wins;
+  std::vector<Board> path{start};
+  const auto search = [&](auto& self) -> void {
+    for (int direction = 0; direction < MOVE_DIRECTIONS; ++direction) {
+      Board next = path.back();
+      const MoveOutcome outcome = PlayMove(next, static_cast<eMove>(direction));
+      if (outcome != MoveOutcome::WON && outcome != MoveOutcome::CONTINUES) continue;
+      path.push_back(next);
+      if (static_cast<int>(path.size()) - 1 == length) {
+        if (outcome == MoveOutcome::WON) wins.push_back(path);
+      } else if (outcome == MoveOutcome::CONTINUES) {
+        self(self);
+      }
+      path.pop_back();
+    }
+  };
+  search(search);
+  return wins;
+}
+
+bool StoneOnMud(const Board& board) {
+  for (int r = 0; r < board.Height(); ++r) {
+    for (int c = 0; c < board.Width(); ++c) {
+      if (board.At(c, r).IsStone() && board.At(c, r).IsMud()) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Solver, EveryShortestWinTakesTheStoneOverMud) {
+  Board board(SilentBoardListener::Shared());
+  ASSERT_TRUE(board.LoadLevel(BoardPicture::Level({".. .. #. a.", "a. .. .. o.", ".~ .. .~ .."}), 0));
+  const auto wins = ShortestWins(board, 4);
+  ASSERT_FALSE(wins.empty());
+  for (const auto& path : wins) {
+    EXPECT_TRUE(std::any_of(path.begin(), path.end(), StoneOnMud));
+  }
+}
+
+TEST(Solver, EveryMechanicOfTheHandMadeBoardsChangesItsMinimum) {
+  struct Case {
+    std::vector<std::string> with, without;
+    int minimumWith, minimumWithout;
+  };
+  const Case cases[] = {
+      {{".. .. #. a.", "a. .. .. o.", ".~ .. .~ .."}, {".. .. #. a.", "a. .. .. ..", ".~ .. .~ .."}, 4, 1},  // stone
+      {{".. .. #. a.", "a. .. .. o.", ".~ .. .~ .."}, {".. .. #. a.", "a. .. .. o.", ".. .. .. .."}, 4, 2},  // mud
+      {{"a. .v .< ..", "H. .. .. ..", ".. a. .. .."}, {"a. .. .. ..", "H. .. .. ..", ".. a. .. .."}, 3, 1},  // arrows
+      {{"a. .v .< ..", "H. .. .. ..", ".. a. .. .."}, {"a. .v .< ..", ".. .. .. ..", ".. a. .. .."}, 3, 1},  // hedgehog
+      {{"a. .. a.", ".. U. ..", ".. .. .."}, {"a. .. a.", ".. .. ..", ".. .. .."}, 2, 1},                     // anteater
+  };
+  Solver solver;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.without[0] + " / " + c.without[1]);
+    EXPECT_EQ(static_cast<int>(solver.Solve(BoardPicture::Level(c.with)).solution.size()), c.minimumWith);
+    EXPECT_EQ(static_cast<int>(solver.Solve(BoardPicture::Level(c.without)).solution.size()), c.minimumWithout);
+  }
+}
 
 TEST(Solver, GivesUpAtTheStateLimit) {
   Solver solver(3);
