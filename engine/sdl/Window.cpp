@@ -40,6 +40,8 @@ struct Window::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlPainter> painter;
   bool fullscreen = false;
+  bool vsync = false;
+  double lastPresent = 0.0;
 
   // Window coordinates to drawable pixels with the origin at the bottom left.
   Vec2 ToPixels(int x, int y) const {
@@ -100,6 +102,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_DestroyWindow(impl->window);
     return nullptr;
   }
+  SDL_RendererInfo info;
+  impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   impl->painter = std::make_unique<SdlPainter>(impl->renderer);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -167,7 +171,18 @@ bool Window::PumpEvents(InputState& input) {
 
 Painter& Window::GetPainter() { return *impl_->painter; }
 
-void Window::Present() { SDL_RenderPresent(impl_->renderer); }
+void Window::Present() {
+  SDL_RenderPresent(impl_->renderer);
+  // Without vsync the loop would spin as fast as it can; hold it near the display's pace.
+  if (!impl_->vsync) {
+    constexpr double FRAME = 1.0 / 60.0;
+    const double wait = impl_->lastPresent + FRAME - NowSeconds();
+    if (wait > 0.0) {
+      SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    impl_->lastPresent = NowSeconds();
+  }
+}
 
 ScreenSize Window::DrawableSize() const {
   int width = 0, height = 0;
