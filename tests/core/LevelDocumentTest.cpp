@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Board.h"
 #include "core/LevelDocument.h"
+#include "core/SilentBoardListener.h"
 
 namespace {
 
@@ -118,6 +120,45 @@ TEST(LevelDocument, RecordJsonRoundTrips) {
   ASSERT_TRUE(again.record);
   EXPECT_EQ(again.record->board, entry.record->board);
   EXPECT_EQ(again.record->bottomitems, entry.record->bottomitems);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the numbers, a record the reader accepts can be loaded and played without
+// reading outside its data; the sanitizers of the test build catch any stray access.
+TEST(LevelDocument, AcceptedRecordsAreAlwaysSafeToPlay) {
+  std::uint64_t seed = 12345;
+  const auto next = [&](int below) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(below));
+  };
+  int accepted = 0;
+  for (int round = 0; round < 2000; ++round) {
+    nlohmann::json json = ValidRecord();
+    json["dimx"] = next(10) - 1;
+    json["dimy"] = next(9) - 1;
+    json["firsttile"] = next(0x80);
+    nlohmann::json board = nlohmann::json::array();
+    const int length = next(120);
+    for (int i = 0; i < length; ++i) board.push_back(next(600) - 50);
+    json["board"] = board;
+    const auto entry = LevelDocument::ReadRecord(json, round);
+    if (!entry.record) {
+      EXPECT_FALSE(entry.error.empty());
+      continue;
+    }
+    ++accepted;
+    Board level(SilentBoardListener::Shared());
+    ASSERT_TRUE(level.LoadLevel(*entry.record, round % 3)) << json.dump();
+    for (int move = 0; move < 8; ++move) {
+      level.Move(static_cast<eMove>(next(5)));
+      level.PostCheck();
+      level.Match();
+    }
+  }
+  EXPECT_GT(accepted, 50);
 }
 
 }  // namespace
