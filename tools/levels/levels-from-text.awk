@@ -26,26 +26,28 @@ function size_table(world, text,    parts, n, i, f) {
   n = split(text, parts, " ")
   for (i = 1; i <= n; i++) {
     split(parts[i], f, ":")
-    itemW[world, f[1]] = f[2] * 94
-    itemH[world, f[1]] = f[3] * 94
+    itemW[world, f[1]] = f[2] + 0
+    itemH[world, f[1]] = f[3] + 0
     itemList[world, f[1]] = f[4]
   }
 }
 
 BEGIN {
-  # index:width:height:list (tiles; F standing, B flat, W wall marker)
-  size_table(0, "7:1.1:0.9:W 8:2.2:3.1:F 9:1.6:2.2:F 10:1.3:0.7:B 11:0.9:0.7:F 12:1.0:0.8:W " \
-                "13:0.9:0.7:F 14:2.0:0.9:F 15:1.0:0.9:W 16:1.0:0.5:B 17:2.0:0.8:W 18:1.0:1.6:F " \
-                "19:2.1:1.2:B 20:1.0:0.6:B")
-  size_table(1, "7:0.6:2.0:F 8:1.8:1.0:F 9:1.0:1.0:W 10:1.1:1.0:W 11:0.9:1.0:W 12:1.6:2.4:F " \
-                "13:1.0:0.5:B 14:2.4:2.7:F 15:1.6:4.1:F 16:1.8:2.0:F 17:0.6:1.1:F 18:1.1:1.1:W " \
-                "19:0.6:0.8:F 20:1.6:0.7:B")
-  size_table(2, "7:2.6:3.2:F 8:1.0:0.9:W 9:0.6:0.5:B 10:0.7:0.7:B 11:1.0:0.9:F 12:2.0:0.8:W " \
-                "13:1.6:4.1:F 14:2.2:2.5:F 15:1.1:1.1:W 16:0.6:1.9:F 17:2.4:1.2:F 18:0.9:1.0:W " \
-                "19:0.9:0.6:F 20:2.0:1.1:B")
+  # index:width:height:list, in layout pixels as the pictures are drawn (F standing, B flat,
+  # W wall marker); the names are those of content/art/world<w>/.
+  size_table(0, "7:100:86:W 8:210:290:F 9:150:210:F 10:120:62:B 11:84:68:F 12:92:72:W 13:80:62:F  " \
+                "14:190:82:F 15:94:80:W 16:96:50:B 17:184:72:W 18:96:150:F 19:200:112:B  " \
+                "20:90:56:B")
+  size_table(1, "7:60:190:F 8:170:90:F 9:96:90:W 10:100:96:W 11:80:96:W 12:150:230:F 13:90:50:B  " \
+                "14:230:250:F 15:150:390:F 16:170:190:F 17:60:100:F 18:100:100:W 19:56:76:F  " \
+                "20:150:70:B")
+  size_table(2, "7:240:300:F 8:96:80:W 9:60:50:B 10:70:70:B 11:90:82:F 12:184:72:W 13:150:390:F  " \
+                "14:210:232:F 15:100:100:W 16:60:180:F 17:230:110:F 18:84:92:W 19:80:58:F  " \
+                "20:190:100:B")
   # Layout y where each background's ground begins (grass, pavement, sand).
   groundTop[0] = 190; groundTop[1] = 240; groundTop[2] = 390
   defaultWalls[0] = "7 15"; defaultWalls[1] = "10 9 18 11"; defaultWalls[2] = "15 18"
+  pairWall[0] = 17; pairWall[2] = 12
 
   # Scenery presets: slot:index. A slot is a column (LO/LI outer/inner left margin, RI/RO right
   # margin, TL/TC/TR the band above the board, BL/BC/BR the band below) and, in the margins, a
@@ -54,21 +56,27 @@ BEGIN {
   preset[0, "pond"]    = "LI-m:19 LO-b:13 RI-b:8 RO-t:11 TC:16 LI-t:18 BL:10"
   preset[0, "orchard"] = "LI-b:9 LO-t:9 RI-b:9 RO-m:11 TR:13 LO-b:20 BC:16 RI-t:10"
   preset[0, "fence"]   = "LI-b:14 LI-t:8 RI-m:18 RO-b:19 RO-t:11 TL:16 BR:13"
+  preset[0, "meadow"]  = "LO-b:8 RI-m:18 RO-b:9 LI-t:13 TR:16 BL:20 RO-t:11"
+  preset[0, "flowers"] = "LI-b:18 LO-m:9 RI-b:19 RO-t:13 BL:10 TC:11 RI-t:16"
   preset[1, "street"]  = "LI-b:14 RI-b:16 LO-t:7 RO-t:17 TC:19 BL:20 RO-b:13"
   preset[1, "tower"]   = "RI-b:15 LI-b:12 LO-t:7 RO-b:19 TL:17 BR:13 LO-b:20"
   preset[1, "square"]  = "LI-b:16 RI-b:14 LO-t:12 RO-t:7 TR:19 BC:20 LI-t:8"
   preset[1, "park"]    = "LI-b:12 RI-m:8 RO-b:12 LO-t:17 TC:7 BL:13 RI-t:19"
+  preset[1, "lamps"]   = "LI-b:7 RI-b:16 LO-b:14 RO-t:7 TL:19 BR:20 RI-t:17"
+  preset[1, "corner"]  = "LO-b:15 LI-m:17 RI-b:14 RO-t:19 BC:13 TR:7 LI-t:19"
   # The night shore's band above the board is sea and sky, so its presets keep to the sand.
-  preset[2, "beach"]   = "LI-b:7 RI-b:14 LO-t:16 RO-t:16 RI-t:11 LO-b:19 BR:10 BL:9"
+  preset[2, "beach"]   = "LI-b:7 RI-b:14 LO-t:16 RO-t:11 RI-t:19 LO-b:19 BR:10 BL:9"
   preset[2, "light"]   = "RI-b:13 LI-b:17 LO-t:16 RO-b:19 LI-t:11 BL:9 RI-t:10"
   preset[2, "pools"]   = "LI-m:20 RI-b:7 LO-b:11 RO-t:16 LI-t:19 BC:10 LO-t:9"
   preset[2, "harbour"] = "LI-b:14 RI-b:17 RO-t:13 LO-t:16 RI-t:19 BL:11 LI-t:10"
+  preset[2, "dunes"]   = "LI-b:16 LO-m:7 RI-b:17 RO-t:11 BL:10 BR:9 RI-t:19 RO-b:11"
+  preset[2, "camp"]    = "LO-b:14 RI-b:7 LI-t:19 RO-b:16 BC:20 LO-t:11 RI-t:10"
   count = 0
   world = 0
 }
 
 function flush(    fields, c, r, tile, p, f, first, second, top, bottom, item, t, x, y, w, h,
-                   wallList, nWalls, wallNext, firsttile, side) {
+                   wallList, nWalls, wallNext, pairTurn, firsttile, side) {
   if (!pending) return
   pending = 0
   h = rows
@@ -76,10 +84,12 @@ function flush(    fields, c, r, tile, p, f, first, second, top, bottom, item, t
   w = width
   if (w > 8 || h > 6) fail("level " (count - 1) " is larger than 8 x 6")
   firsttile = place != "" ? place : ((int((6 - h) / 2) + 1) * 16 + int((8 - w) / 2) + 1)
-  boardL = 640 - 47 * w; boardR = 640 + 47 * w; boardT = 460 - 47 * h; boardB = 460 + 47 * h
+  # The floor tiles' front faces hang 32 pixels below the last row, so the drawn board ends there.
+  boardL = 640 - 47 * w; boardR = 640 + 47 * w; boardT = 460 - 47 * h; boardB = 460 + 47 * h + 32
   nBottom = 0; nFree = 0; nBoxes = 0
   nWalls = split(walls != "" ? walls : defaultWalls[world], wallList, " ")
-  wallNext = 0
+  wallNext = 0; pairTurn = 0
+  delete pairedWall
   boardText = ""
   for (r = 0; r < h; r++) {
     for (c = 0; c < w; c++) {
@@ -101,7 +111,15 @@ function flush(    fields, c, r, tile, p, f, first, second, top, bottom, item, t
       x = 640 - 47 * w + 94 * c + 47
       y = 507 - 47 * h + 94 * r
       if (bottom >= 1) addItem("bottom", x, y, 20 + bottom)
-      if (top == 1) addItem("free", x, y + 38, wallList[wallNext++ % nWalls + 1])
+      if (top == 1) {
+        # Two walls side by side in a row share one long marker (a log, driftwood) where the
+        # world has one; the second of them then needs none.
+        if (pairedWall[r, c]) { }
+        else if ((world in pairWall) && c + 1 < w && substr(cell[r, c + 1], 1, 1) == "#" && pairTurn++ % 2 == 0) {
+          addItem("free", x + 47, y + 38, pairWall[world]); pairedWall[r, c + 1] = 1
+        }
+        else addItem("free", x, y + 38, wallList[wallNext++ % nWalls + 1])
+      }
     }
   }
   for (k = 1; k <= nHand; k++) {
@@ -175,10 +193,10 @@ function layPreset(text, mirrored,    parts, n, k, f, slot, i, list, x, y, bw, b
     else if (column == "TC" || column == "BC") x = 640
     else x = boardR - bw / 2 - 20
     if (substr(column, 1, 1) == "T") y = boardT - 12
-    else if (substr(column, 1, 1) == "B") y = boardB + 14 + bh
+    else if (substr(column, 1, 1) == "B") y = boardB + 10 + bh
     else if (height == "t") y = boardT + bh
-    else if (height == "m") y = (boardT + boardB) / 2 + bh / 2
-    else y = boardB
+    else if (height == "m") y = (boardT + boardB - 32) / 2 + bh / 2
+    else y = boardB - 32
     # Nothing stands in the sky: a foot (or a flat picture's lower edge) stays on the ground.
     if (y < groundTop[world]) y = groundTop[world]
     # A flat picture is placed by its centre.
