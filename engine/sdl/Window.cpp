@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/render/SoftwarePainter.h"
 #include "engine/sdl/Frame.h"
 
 namespace Engine {
@@ -33,30 +35,87 @@ std::optional<Key> MapKey(SDL_Keycode code) {
   }
 }
 
+
+// Whether our software painter can draw straight into this surface.
+bool IsPaintable(const SDL_Surface* surface) {
+  return surface != nullptr && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000u &&
+         surface->format->Gmask == 0x0000ff00u && surface->format->Bmask == 0x000000ffu && !SDL_MUSTLOCK(surface);
+}
+
 }  // namespace
 
+// Without a graphics card the window is drawn by our software painter into the window's own
+// surface: SDL's software renderer would be several times slower.
 struct Window::Impl {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<SdlPainter> painter;
+  SDL_Renderer* renderer = nullptr;  // null when drawing into the window's surface
+  SDL_Surface* surface = nullptr;    // the window's, not owned; replaced by SDL on a resize
+  std::unique_ptr<Painter> painter;
   bool fullscreen = false;
   bool vsync = false;
   double lastPresent = 0.0;
 
+  ScreenSize Drawable() const {
+    int width = 1, height = 1;
+    if (renderer != nullptr) {
+      SDL_GetRendererOutputSize(renderer, &width, &height);
+    } else if (SDL_Surface* current = SDL_GetWindowSurface(window)) {
+      width = current->w;
+      height = current->h;
+    }
+    return {std::max(width, 1), std::max(height, 1)};
+  }
+
   // Window coordinates to drawable pixels with the origin at the bottom left.
   Vec2 ToPixels(int x, int y) const {
-    int windowW = 1, windowH = 1, drawW = 1, drawH = 1;
+    int windowW = 1, windowH = 1;
     SDL_GetWindowSize(window, &windowW, &windowH);
-    SDL_GetRendererOutputSize(renderer, &drawW, &drawH);
-    const float sx = static_cast<float>(drawW) / static_cast<float>(windowW);
-    const float sy = static_cast<float>(drawH) / static_cast<float>(windowH);
-    return {static_cast<float>(x) * sx, static_cast<float>(drawH) - static_cast<float>(y) * sy};
+    const ScreenSize drawable = Drawable();
+    const float sx = static_cast<float>(drawable.width) / static_cast<float>(std::max(windowW, 1));
+    const float sy = static_cast<float>(drawable.height) / static_cast<float>(std::max(windowH, 1));
+    return {static_cast<float>(x) * sx, static_cast<float>(drawable.height) - static_cast<float>(y) * sy};
   }
 
   Vec2 TouchToPixels(float nx, float ny) const {
-    int drawW = 1, drawH = 1;
-    SDL_GetRendererOutputSize(renderer, &drawW, &drawH);
-    return {nx * static_cast<float>(drawW), (1.0f - ny) * static_cast<float>(drawH)};
+    const ScreenSize drawable = Drawable();
+    return {nx * static_cast<float>(drawable.width), (1.0f - ny) * static_cast<float>(drawable.height)};
+  }
+
+  // Picks how to draw: a graphics card's renderer, else the window's surface, else SDL's
+  // software renderer.
+  bool ChooseDrawing(std::string& error) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info;
+    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
+    if (renderer == nullptr && IsPaintable(SDL_GetWindowSurface(window))) {
+      return true;
+    }
+    if (renderer == nullptr) {
+      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+      error = std::string("Could not create a renderer: ") + SDL_GetError();
+      return false;
+    }
+    vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    painter = std::make_unique<SdlPainter>(renderer);
+    return true;
+  }
+
+  Painter& CurrentPainter() {
+    if (renderer == nullptr) {
+      SDL_Surface* current = SDL_GetWindowSurface(window);
+      if (current != surface || !painter) {
+        surface = current;
+        painter = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(surface->pixels), surface->w,
+                                                    surface->h, surface->pitch);
+      }
+    }
+    return *painter;
   }
 };
 
@@ -93,18 +152,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = std::string("Could not open the game window: ") + SDL_GetError();
     return nullptr;
   }
-  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (impl->renderer == nullptr) {
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (impl->renderer == nullptr) {
-    error = std::string("Could not create a renderer: ") + SDL_GetError();
+  if (!impl->ChooseDrawing(error)) {
     SDL_DestroyWindow(impl->window);
     return nullptr;
   }
-  SDL_RendererInfo info;
-  impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  impl->painter = std::make_unique<SdlPainter>(impl->renderer);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -169,10 +220,14 @@ bool Window::PumpEvents(InputState& input) {
   return running;
 }
 
-Painter& Window::GetPainter() { return *impl_->painter; }
+Painter& Window::GetPainter() { return impl_->CurrentPainter(); }
 
 void Window::Present() {
-  SDL_RenderPresent(impl_->renderer);
+  if (impl_->renderer != nullptr) {
+    SDL_RenderPresent(impl_->renderer);
+  } else {
+    SDL_UpdateWindowSurface(impl_->window);
+  }
   // Without vsync the loop would spin as fast as it can; hold it near the display's pace.
   if (!impl_->vsync) {
     constexpr double FRAME = 1.0 / 60.0;
@@ -185,9 +240,7 @@ void Window::Present() {
 }
 
 ScreenSize Window::DrawableSize() const {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
-  return {width, height};
+  return impl_->Drawable();
 }
 
 void Window::ToggleFullscreen() {
