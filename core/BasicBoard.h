@@ -50,8 +50,6 @@ class BasicBoard : public BoardConstants {
   bool SomeoneInMud() const { return _someoneInMud; }
   bool FruitMeetsHedgehog() const { return _fruitMeetsHedgehog; }
 
-  void SetListener(Listener& listener) { _listener = &listener; }
-
  private:
   float LeftEdge() const;
   float TopEdge() const;

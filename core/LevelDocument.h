@@ -31,7 +31,6 @@ class LevelDocument {
   const LevelRecord* Level(int index) const;
   // Why level index was refused; empty when it is valid.
   const std::string& LevelError(int index) const;
-  const std::vector<Entry>& Entries() const { return _entries; }
 
  private:
   std::string _error;
