@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -57,7 +58,7 @@ class Label : public Graphic {
   void Refresh(const Rendered& wanted);
 
   std::string text_;
-  std::string font_{"fonts/Quicksand-Bold.ttf"};
+  std::string font_{Fonts::DEFAULT_FONT};
   float fontSize_ = 32.0f;
   HorizontalAlign horizontal_ = HorizontalAlign::Center;
   VerticalAlign vertical_ = VerticalAlign::Middle;
