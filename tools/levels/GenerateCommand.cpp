@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/Board.h"
 #include "core/LevelDocument.h"
 #include "core/SilentBoardListener.h"
@@ -55,6 +57,11 @@ GeneratorConstraints ParseConstraints(std::vector<std::string>& args) {
   integer("--count", c.count);
   integer("--tries", c.tries);
   integer("--max-states", c.maxStates);
+  const auto essential = std::find(args.begin(), args.end(), "--essential");
+  if (essential != args.end()) {
+    c.essential = true;
+    args.erase(essential);
+  }
   const std::string fruits = ToolInput::TakeOption(args, "--fruits");
   if (!fruits.empty()) c.fruits = ParseList(fruits, "--fruits");
   const std::string seed = ToolInput::TakeOption(args, "--seed");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "core/Board.h"
@@ -29,6 +30,44 @@ bool StartsWithAPair(const LevelRecord& level) {
     }
   }
   return false;
+}
+
+// The level with one kind of obstacle taken away: its pieces removed, or its floors made plain.
+struct Mechanic {
+  int topLow, topHigh;        // top codes removed, or -1
+  int bottomLow, bottomHigh;  // bottom codes made plain, or -1
+};
+
+constexpr Mechanic MECHANICS[] = {
+    {Tile::WALL, Tile::WALL, -1, -1},
+    {Tile::STONE, Tile::STONE, -1, -1},
+    {Tile::HEDGEHOG, Tile::HEDGEHOG, -1, -1},
+    {Tile::ANTEATER_RIGHT, Tile::ANTEATER_DOWN, -1, -1},
+    {-1, -1, Tile::MUD, Tile::MUD},
+    {-1, -1, Tile::ARROW_RIGHT, Tile::ARROW_DOWN},
+};
+
+// The level without the mechanic, or nothing when the level does not have it.
+std::optional<LevelRecord> Without(const LevelRecord& level, const Mechanic& mechanic) {
+  LevelRecord variant = level;
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < variant.board.size(); i += 2) {
+    const int top = variant.board[i + 1] & 15;
+    const int bottom = (variant.board[i + 1] >> 4) & 15;
+    if (top >= mechanic.topLow && top <= mechanic.topHigh) {
+      variant.board[i] &= ~Board::MASK_ITEM;
+      variant.board[i + 1] &= ~15;
+      found = true;
+    }
+    if (bottom >= mechanic.bottomLow && bottom <= mechanic.bottomHigh) {
+      variant.board[i + 1] &= 15;
+      found = true;
+    }
+  }
+  if (!found) {
+    return std::nullopt;
+  }
+  return variant;
 }
 
 }  // namespace
@@ -170,10 +209,27 @@ int Generator::Run(const std::function<void(const GeneratedLevel&)>& found) {
         minimum > _constraints.maxMoves) {
       continue;
     }
+    if (_constraints.essential && !EveryMechanicMatters(solver, level, minimum)) {
+      continue;
+    }
     level.moves = minimum;
     level.solution = result.solution;
     ++foundCount;
     found({std::move(level), _triesUsed, result.states});
   }
   return foundCount;
+}
+
+bool Generator::EveryMechanicMatters(Solver& solver, const LevelRecord& level, int minimum) {
+  for (const Mechanic& mechanic : MECHANICS) {
+    const std::optional<LevelRecord> variant = Without(level, mechanic);
+    if (!variant) {
+      continue;
+    }
+    const SolveResult result = solver.Solve(*variant);
+    if (result.outcome == SolveResult::Outcome::SOLVED && static_cast<int>(result.solution.size()) == minimum) {
+      return false;
+    }
+  }
+  return true;
 }

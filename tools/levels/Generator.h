@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/LevelRecord.h"
+#include "tools/levels/Solver.h"
 
 struct CountRange {
   int low = 0;
@@ -31,6 +32,8 @@ struct GeneratorConstraints {
   int count = 5;
   int tries = 20000;
   int maxStates = 300000;
+  // Keep only levels whose every kind of obstacle changes the minimum when taken away.
+  bool essential = false;
 };
 
 struct GeneratedLevel {
@@ -48,6 +51,8 @@ class Generator {
   int Run(const std::function<void(const GeneratedLevel&)>& found);
   std::vector<GeneratedLevel> Run();
   int TriesUsed() const { return _triesUsed; }
+  // Whether taking away any one kind of obstacle the level has changes its minimum.
+  static bool EveryMechanicMatters(Solver& solver, const LevelRecord& level, int minimum);
   // Why the constraints can never be met; empty when they can.
   static std::string Impossible(const GeneratorConstraints& constraints);
 
