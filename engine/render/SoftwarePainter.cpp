@@ -273,14 +273,24 @@ void SoftwarePainter::Map(const Command& command, Band& band) const {
       continue;
     }
     band.scratch.resize(static_cast<std::size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x) {
-      const float u = u0 + static_cast<float>(x) * duX;
-      const float v = v0 + static_cast<float>(x) * dvX;
-      const int px = std::clamp(static_cast<int>(u * w), 0, image.width - 1);
-      const int py = std::clamp(static_cast<int>(v * h), 0, image.height - 1);
-      band.scratch[static_cast<std::size_t>(x - x0)] = image.pixels[static_cast<std::size_t>(py * image.width + px)];
+    // Source pixel coordinates in 16.16 fixed point, stepped along the row.
+    constexpr float ONE = 65536.0f;
+    auto fixed = [](float value) { return static_cast<std::int32_t>(std::lround(value)); };
+    std::int32_t column = fixed((u0 + static_cast<float>(x0) * duX) * w * ONE);
+    std::int32_t line = fixed((v0 + static_cast<float>(x0) * dvX) * h * ONE);
+    const std::int32_t columnStep = fixed(duX * w * ONE);
+    const std::int32_t lineStep = fixed(dvX * h * ONE);
+    const int lastColumn = image.width - 1;
+    const int lastLine = image.height - 1;
+    std::uint32_t* samples = band.scratch.data();
+    for (int i = 0; i < x1 - x0; ++i) {
+      const int px = std::clamp(column >> 16, 0, lastColumn);
+      const int py = std::clamp(line >> 16, 0, lastLine);
+      samples[i] = image.pixels[static_cast<std::size_t>(py * image.width + px)];
+      column += columnStep;
+      line += lineStep;
     }
-    BlendRun(band.scratch.data(), Row(y) + x0, x1 - x0, factors);
+    BlendRun(samples, Row(y) + x0, x1 - x0, factors);
   }
 }
 
