@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace Engine {
@@ -56,9 +56,65 @@ std::uint32_t Premultiply(Color color) {
   return (byte(a) << 24) | (byte(color.r * a) << 16) | (byte(color.g * a) << 8) | byte(color.b * a);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// The same blend eight pixels at a time, for processors that have AVX2 (checked at run time).
+__attribute__((target("avx2"))) int BlendRunAvx2(const std::uint32_t* src, std::uint32_t* dst, int count,
+                                                 const Factors& f) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i factors = _mm256_set_epi16(
+      static_cast<short>(f.a), static_cast<short>(f.r), static_cast<short>(f.g), static_cast<short>(f.b),
+      static_cast<short>(f.a), static_cast<short>(f.r), static_cast<short>(f.g), static_cast<short>(f.b),
+      static_cast<short>(f.a), static_cast<short>(f.r), static_cast<short>(f.g), static_cast<short>(f.b),
+      static_cast<short>(f.a), static_cast<short>(f.r), static_cast<short>(f.g), static_cast<short>(f.b));
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i half = _mm256_set1_epi16(128);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i alphas = _mm256_and_si256(s, alphaMask);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1) {
+      continue;
+    }
+    if (f.identity && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, alphaMask)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i sLo = _mm256_unpacklo_epi8(s, zero);
+    __m256i sHi = _mm256_unpackhi_epi8(s, zero);
+    if (!f.identity) {
+      sLo = _mm256_srli_epi16(_mm256_mullo_epi16(sLo, factors), 8);
+      sHi = _mm256_srli_epi16(_mm256_mullo_epi16(sHi, factors), 8);
+    }
+    const __m256i aLo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, 0xff), 0xff);
+    const __m256i aHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, 0xff), 0xff);
+    __m256i dLo =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, aLo)), half);
+    __m256i dHi =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, aHi)), half);
+    dLo = _mm256_srli_epi16(_mm256_add_epi16(dLo, _mm256_srli_epi16(dLo, 8)), 8);
+    dHi = _mm256_srli_epi16(_mm256_add_epi16(dHi, _mm256_srli_epi16(dHi, 8)), 8);
+    const __m256i out = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(out, alphaMask));
+  }
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool available = __builtin_cpu_supports("avx2") != 0;
+  return available;
+}
+#endif
+
 // Blends a run of source pixels over the destination, tinted.
 void BlendRun(const std::uint32_t* src, std::uint32_t* dst, int count, const Factors& f) {
   int i = 0;
+#if defined(__x86_64__) || defined(__i386__)
+  if (HasAvx2()) {
+    i = BlendRunAvx2(src, dst, count, f);
+  }
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i factors = _mm_set_epi16(static_cast<short>(f.a), static_cast<short>(f.r), static_cast<short>(f.g),

@@ -1,6 +1,7 @@
 // Pixels drawn by the offscreen renderer for small scenes whose result is known exactly.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -141,6 +142,52 @@ TEST(SoftwarePainter, BandsOfRowsDrawnAtOnceGiveTheSamePictureAsOneThread) {
   }
   EXPECT_EQ(single, banded);
   EXPECT_NE(single[24 * 64 + 32], single[0]);  // something was drawn in the middle
+}
+
+}  // namespace
+
+namespace {
+
+// src premultiplied over an opaque dst, each channel rounded: what every blending path must give.
+std::uint32_t ExpectedOver(std::uint32_t straight, Engine::Color tint, std::uint32_t dst) {
+  const double alpha = ((straight >> 24) & 0xffu) / 255.0 * tint.a;
+  const double tints[3] = {tint.r, tint.g, tint.b};
+  std::uint32_t out = 0xff000000u;
+  for (int c = 0; c < 3; ++c) {
+    const int shift = 16 - 8 * c;
+    const double s = ((straight >> shift) & 0xffu) * tints[c] * alpha;
+    const double d = ((dst >> shift) & 0xffu) * (1.0 - alpha);
+    out |= static_cast<std::uint32_t>(std::lround(std::min(255.0, s + d))) << shift;
+  }
+  return out;
+}
+
+TEST(SoftwarePainter, EveryRunLengthBlendsLikeTheFormula) {
+  // 37 pixels a row: runs of eight, of four and single pixels all take part.
+  constexpr int WIDTH = 37;
+  std::vector<std::uint32_t> texels(WIDTH * 2);
+  for (std::size_t i = 0; i < texels.size(); ++i) {
+    const std::uint32_t alpha = (i % 5 == 0) ? 0u : (i % 7 == 0) ? 255u : static_cast<std::uint32_t>(i * 37 % 256);
+    texels[i] = (alpha << 24) | static_cast<std::uint32_t>((i * 2654435761u) & 0xffffffu);
+  }
+  auto texture = Engine::Texture::FromPixels(WIDTH, 2, texels);
+  const Engine::Color tints[] = {Engine::Color::White(), {1.0f, 0.5f, 0.25f, 0.6f}};
+  for (const Engine::Color tint : tints) {
+    std::vector<std::uint32_t> target(WIDTH * 2);
+    Engine::SoftwarePainter painter(target.data(), WIDTH, 2, WIDTH * 4, 1);
+    const Engine::Color background{0.2f, 0.6f, 0.9f, 1.0f};
+    painter.Clear(background);
+    painter.DrawTexture(*texture, {0, 0, WIDTH, 2}, {{{0, 0}, {WIDTH, 0}, {WIDTH, 2}, {0, 2}}}, tint);
+    painter.Finish();
+    const std::uint32_t dst = 0xff000000u | (51u << 16) | (153u << 8) | 230u;
+    for (std::size_t i = 0; i < target.size(); ++i) {
+      const std::uint32_t expected = ExpectedOver(texels[i], tint, dst);
+      for (int shift = 0; shift < 24; shift += 8) {
+        EXPECT_NEAR(static_cast<int>((target[i] >> shift) & 0xffu), static_cast<int>((expected >> shift) & 0xffu), 2)
+            << "pixel " << i << " channel " << shift / 8;
+      }
+    }
+  }
 }
 
 }  // namespace
