@@ -65,7 +65,8 @@ SolveResult Solver::Solve(const LevelRecord& level) {
   const int height = board.Height();
 
   // Tile i of the level (row-major) is nibble i % 16 of word i / 16. Encoding gathers the
-  // top codes as bytes, then packs eight bytes at a time into eight nibbles.
+  // top codes as bytes, then packs eight bytes at a time into eight nibbles; decoding
+  // spreads them back the same way.
   const auto encode = [&]() {
     unsigned char tops[MAX_CELLS] = {};
     unsigned char* next = tops;
@@ -87,18 +88,19 @@ SolveResult Solver::Solve(const LevelRecord& level) {
     return position;
   };
   const auto decode = [&](const Position& position) {
-    std::size_t word = 0;
-    std::uint64_t bits = position[0];
-    int left = CELLS_PER_WORD;
+    unsigned char tops[MAX_CELLS];
+    for (std::size_t group = 0; group < MAX_CELLS / 8; ++group) {
+      std::uint64_t bytes = (position[group / 2] >> (32 * (group % 2))) & 0xFFFFFFFFull;
+      bytes = (bytes | bytes << 16) & 0x0000FFFF0000FFFFull;
+      bytes = (bytes | bytes << 8) & 0x00FF00FF00FF00FFull;
+      bytes = (bytes | bytes << 4) & 0x0F0F0F0F0F0F0F0Full;
+      std::memcpy(tops + 8 * group, &bytes, 8);
+    }
+    const unsigned char* next = tops;
     for (int r = 0; r < height; ++r) {
       Tile* row = &board.At(0, r);
       for (int c = 0; c < width; ++c) {
-        row[c].top = static_cast<int>(bits & 15);
-        bits >>= 4;
-        if (--left == 0) {
-          left = CELLS_PER_WORD;
-          bits = ++word < position.size() ? position[word] : 0;
-        }
+        row[c].top = *next++;
       }
     }
   };
