@@ -67,7 +67,9 @@ class Singleton : public Engine::Component {
   static bool Instantiated() { return _instantiated; }
 
   // Never creates anything: for components that unregister while a scene is torn down.
-  static bool IsAlive() { return _instantiated; }
+  // True while an instance lives, also after a destroyed duplicate has cleared
+  // Instantiated, so that a component leaving the service always takes its entry with it.
+  static bool IsAlive() { return static_cast<bool>(_instance); }
 
   bool Persistent = false;
 

@@ -113,6 +113,18 @@ TEST(UpdateableMonoBehaviour, RegistersBeforeItsFirstFrameAndLeavesWhenDestroyed
   host.StepFrames(2, 0.125f);
 }
 
+TEST(UpdateableMonoBehaviour, LeavesTheSchedulerEvenAfterADuplicateWasDestroyed) {
+  HeadlessHost host;
+  SceneObject& object = SceneObject::Create("Mover");
+  object.AddComponent<Mover>();
+  host.Step(0.125f);
+  SceneObject::Create("Second scheduler").AddComponent<GameLogic>();
+  Engine::DestroyImmediate(object);
+  // The scheduler must no longer drive the destroyed mover, whose memory is gone by now.
+  host.StepFrames(2, 0.125f);
+  EXPECT_TRUE(GameLogic::IsAlive());
+}
+
 TEST(UpdateableMonoBehaviour, TearingTheSceneDownMakesNoFreshScheduler) {
   HeadlessHost host;
   host.BuildScene("Only", [] { SceneObject::Create("Mover").AddComponent<Mover>(); });

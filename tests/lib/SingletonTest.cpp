@@ -133,6 +133,18 @@ TEST(Singleton, DestroyingADuplicateLeavesTheSurvivorToBeFoundAgain) {
   EXPECT_EQ(RootsNamed(host, "LibTest.Service"), 1u);
 }
 
+// Components that leave the service test IsAlive first; it must not report the service
+// gone while it lives on, or they would leave it holding a handler of a destroyed object.
+TEST(Singleton, IsAliveWhileTheSurvivorOfADuplicateLives) {
+  HeadlessHost host;
+  Service::Instance();
+  SceneObject::Create("Late").AddComponent<Service>();
+  EXPECT_FALSE(Service::Instantiated());
+  EXPECT_TRUE(Service::IsAlive());
+  Engine::DestroyImmediate(Service::Instance().Object());
+  EXPECT_FALSE(Service::IsAlive());
+}
+
 TEST(Singleton, AnObjectRegisteredBeforeItsOwnHookStaysAlive) {
   HeadlessHost host;
   SceneObject* placed = nullptr;
