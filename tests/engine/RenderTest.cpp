@@ -111,6 +111,17 @@ TEST(Render, RotatedAndScaledSpritesCoverTheirTransformedBox) {
   EXPECT_EQ(picture->PixelAt(160, 25), BLACK);
 }
 
+TEST(Render, ASpriteShowsOnlyItsRegionOfTheTexture) {
+  Stage stage;
+  // The texture's right half, 20 x 20 pixels from x = 20, is the sprite.
+  const auto whole = Halves(40, 20, RED, GREEN);
+  stage.Add(Engine::Sprite::Create(whole->GetTexture(), {20, 0, 20, 20}, {0.5f, 0.5f}, 100.0f), {0, 0, 0});
+  auto picture = stage.Render();
+  EXPECT_EQ(picture->PixelAt(92, 50), GREEN);
+  EXPECT_EQ(picture->PixelAt(108, 42), GREEN);
+  EXPECT_EQ(picture->PixelAt(112, 50), BLACK);
+}
+
 TEST(Render, SpritesOffTheScreenAreNotHandedToTheRenderer) {
   Stage stage;
   stage.Add(Halves(20, 20, RED, RED), {0, 0, 0});
