@@ -198,3 +198,17 @@ TEST_P(Replay, ExplainsWhyASolutionFails) {
 INSTANTIATE_TEST_SUITE_P(Cases, Replay, testing::ValuesIn(REPLAY_CASES), CaseName<ReplayCase>);
 
 }  // namespace
+
+namespace {
+
+TEST(Solver, StopsWhenNoShortEnoughWinIsLeft) {
+  const LevelRecord level = BoardPicture::Level({".. .. #. a.", "a. .. .. o.", ".~ .. .~ .."});
+  Solver solver;
+  EXPECT_EQ(solver.Solve(level, 3).outcome, SolveResult::Outcome::TOO_LONG);
+  const SolveResult enough = solver.Solve(level, 4);
+  EXPECT_EQ(enough.outcome, SolveResult::Outcome::SOLVED);
+  EXPECT_EQ(enough.solution.size(), 4u);
+  EXPECT_EQ(solver.Solve(BoardPicture::Level({"a. H. a."}), 5).outcome, SolveResult::Outcome::UNSOLVABLE);
+}
+
+}  // namespace

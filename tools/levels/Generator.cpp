@@ -203,7 +203,7 @@ int Generator::Run(const std::function<void(const GeneratedLevel&)>& found) {
     if (!seen.insert(std::move(key)).second || StartsWithAPair(level)) {
       continue;
     }
-    const SolveResult result = solver.Solve(level);
+    const SolveResult result = solver.Solve(level, _constraints.maxMoves);
     const int minimum = static_cast<int>(result.solution.size());
     if (result.outcome != SolveResult::Outcome::SOLVED || minimum < _constraints.minMoves ||
         minimum > _constraints.maxMoves) {

@@ -41,7 +41,8 @@ std::string SolveLine(int index, const SolveResult& result) {
       line << " moves=" << result.solution.size() << " solution=" << Numbers(result.solution);
       break;
     case SolveResult::Outcome::UNSOLVABLE: line << " unsolvable"; break;
-    case SolveResult::Outcome::GAVE_UP: line << " gave-up"; break;
+    case SolveResult::Outcome::GAVE_UP:
+    case SolveResult::Outcome::TOO_LONG: line << " gave-up"; break;
     case SolveResult::Outcome::INVALID: line << " invalid"; break;
   }
   line << " states=" << result.states;

@@ -55,7 +55,7 @@ bool Solver::Insert(const Position& position, std::uint32_t parentAndMove) {
   return true;
 }
 
-SolveResult Solver::Solve(const LevelRecord& level) {
+SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
   SolveResult result;
   SolverBoard board(SilentBoardListener::Shared());
   if (!board.LoadLevel(level, 0)) {
@@ -115,7 +115,19 @@ SolveResult Solver::Solve(const LevelRecord& level) {
   // so the cache misses of the lookups overlap instead of queueing one behind the other.
   Position successors[MOVE_DIRECTIONS];
   int directions[MOVE_DIRECTIONS];
+  // Positions are found layer by layer: those before layerEnd lie depth moves from the start.
+  int depth = 0;
+  std::size_t layerEnd = 1;
   for (std::size_t current = 0; current < _positions.size(); ++current) {
+    if (current == layerEnd) {
+      ++depth;
+      layerEnd = _positions.size();
+    }
+    if (maxMoves >= 0 && depth >= maxMoves) {
+      result.outcome = SolveResult::Outcome::TOO_LONG;
+      result.states = _positions.size();
+      return result;
+    }
     ++result.expanded;
     decode(_positions[current]);
     const SolverBoard start = board;

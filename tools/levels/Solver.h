@@ -11,7 +11,7 @@
 #include "core/LevelRecord.h"
 
 struct SolveResult {
-  enum class Outcome { SOLVED, UNSOLVABLE, GAVE_UP, INVALID };
+  enum class Outcome { SOLVED, UNSOLVABLE, GAVE_UP, TOO_LONG, INVALID };
   Outcome outcome = Outcome::INVALID;
   std::vector<int> solution;  // eMove numbers, when solved
   std::size_t states = 0;     // distinct positions reached, the start included
@@ -24,7 +24,8 @@ class Solver {
 
   explicit Solver(std::size_t maxStates = DEFAULT_MAX_STATES) : _maxStates(maxStates) {}
 
-  SolveResult Solve(const LevelRecord& level);
+  // With maxMoves, the search ends as TOO_LONG once no win of that many moves or fewer is left.
+  SolveResult Solve(const LevelRecord& level, int maxMoves = -1);
 
  private:
   using Position = std::array<std::uint64_t, 3>;
