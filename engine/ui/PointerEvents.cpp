@@ -74,6 +74,12 @@ void Process() {
       Held() = pressed;
     }
   }
+  if (!input.PointerDown() && !input.PointerUp() && input.PointerHeld()) {
+    // A held control looks pressed only while the pointer is on it, as a release there clicks.
+    if (Selectable* held = Held().Get()) {
+      held->SetHeld(SelectableAt(input.PointerPosition()) == held);
+    }
+  }
   if (input.PointerUp()) {
     Selectable* held = Held().Get();
     Held() = {};

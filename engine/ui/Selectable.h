@@ -25,6 +25,7 @@ class Selectable : public Component {
 
   Graphic* TargetGraphic() const { return target_.Get(); }
   void SetTargetGraphic(Graphic* graphic);
+  // Shown pressed: held down with the pointer on it.
   bool IsHeld() const { return held_; }
 
   // Called by the pointer handling.

@@ -143,6 +143,12 @@ TEST(UiButton, AClickStartsAndEndsOnThePressableButton) {
   screen.host.Step();
   EXPECT_TRUE(button.IsHeld());
   EXPECT_EQ(image->Tint(), Selectable::PRESSED_TINT);  // visible feedback while held
+  screen.host.PointerMove({100, 100});  // off the button: it no longer looks pressed
+  screen.host.Step();
+  EXPECT_EQ(image->Tint(), Selectable::NORMAL_TINT);
+  screen.host.PointerMove({645, 405});  // back on it
+  screen.host.Step();
+  EXPECT_EQ(image->Tint(), Selectable::PRESSED_TINT);
   screen.host.PointerRelease({650, 410});
   screen.host.Step();
   EXPECT_EQ(clicks, 1);
