@@ -37,7 +37,8 @@ GravityBounceEasing::GravityBounceEasing(int bounces, float elasticity, bool hal
       Engine::Log::Warning("Elasticity must be less than 1");
       return;
     }
-    n = std::min(static_cast<int>(std::floor(LN_EPSILON / std::log(e))), BOUNCES_MAX);
+    // Below EPSILON the formula gives no bounce at all, yet the fall itself is one arc.
+    n = std::clamp(static_cast<int>(std::floor(LN_EPSILON / std::log(e))), 1, BOUNCES_MAX);
   }
 
   std::vector<float> durations(static_cast<std::size_t>(n));

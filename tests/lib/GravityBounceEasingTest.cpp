@@ -71,7 +71,9 @@ TEST_P(GravityBounceDerivedCount, FollowsFromTheElasticity) {
 INSTANTIATE_TEST_SUITE_P(Table, GravityBounceDerivedCount,
                          testing::Values(DerivedCount{0.5f, true, 9}, DerivedCount{0.15f, true, 3},
                                          DerivedCount{0.001f, true, 1}, DerivedCount{0.001f, false, 1},
-                                         DerivedCount{0.9f, true, 10}, DerivedCount{0.9f, false, 10}));
+                                         DerivedCount{0.9f, true, 10}, DerivedCount{0.9f, false, 10},
+                                         // Below EPSILON no bounce follows the fall, which stays.
+                                         DerivedCount{0.0001f, true, 1}, DerivedCount{1e-6f, false, 1}));
 
 struct Rejected {
   int bounces;
