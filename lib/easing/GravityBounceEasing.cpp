@@ -1,23 +1,17 @@
 #include "lib/easing/GravityBounceEasing.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "lib/PlainNumber.h"
 
 namespace Lib::Easing {
 namespace {
 
 // ln(EPSILON) in single precision.
 constexpr float LN_EPSILON = -6.9077554f;
-
-std::string PlainNumber(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, result.ptr);
-}
 
 }  // namespace
 

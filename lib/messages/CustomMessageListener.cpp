@@ -1,23 +1,14 @@
 #include "lib/messages/CustomMessageListener.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "lib/PlainNumber.h"
 #include "lib/messages/CustomMessage.h"
 #include "lib/messages/MessagingSystem.h"
 
 namespace Lib::Messages {
-namespace {
-
-std::string PlainNumber(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, result.ptr);
-}
-
-}  // namespace
 
 void CustomMessageListener::Start() {
   MessagingSystem::Instance().AttachListener<CustomMessage>({this, &CustomMessageListener::HandleCustomMessage});

@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Rejected{0, -1.0f, "Invalid parameters (aBounces = 0, aElasticity = -1)"},
                     Rejected{-2, -0.25f, "Invalid parameters (aBounces = -2, aElasticity = -0.25)"},
                     Rejected{0, 0.0f, "Invalid parameters (aBounces = 0, aElasticity = 0)"},
+                    Rejected{0, -0.00001f, "Invalid parameters (aBounces = 0, aElasticity = -0.00001)"},
+                    Rejected{0, -2e7f, "Invalid parameters (aBounces = 0, aElasticity = -20000000)"},
                     Rejected{0, 1.0f, "Elasticity must be less than 1"},
                     Rejected{0, 1.5f, "Elasticity must be less than 1"}));
 
