@@ -52,7 +52,9 @@ void SdlPainter::DrawQuad(const Texture& texture, PixelRect source, const QuadCo
     const int flip = (tr.x < tl.x ? SDL_FLIP_HORIZONTAL : 0) | (bl.y < tl.y ? SDL_FLIP_VERTICAL : 0);
     const int width = static_cast<int>(std::lround(dst.w));
     const int height = static_cast<int>(std::lround(dst.h));
-    if (software_ && (width != src.w || height != src.h) && width > 0 && height > 0) {
+    // Only shrinking is worth a copy; an enlarged copy could be far larger than the screen.
+    if (software_ && width <= src.w && height <= src.h && (width != src.w || height != src.h) && width > 0 &&
+        height > 0) {
       if (SDL_Texture* scaled = texture.ScaledForRenderer(renderer_, src.x, src.y, src.w, src.h, width, height)) {
         sdlTexture = scaled;
         src = {0, 0, width, height};

@@ -195,7 +195,12 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
   const auto& [tl, tr, br, bl] = corners;
   const int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
   const int sw = static_cast<int>(source.width), sh = static_cast<int>(source.height);
-  if (IsAxisAligned(corners)) {
+  const int width = std::max(1, static_cast<int>(std::lround((tr - tl).Length())));
+  const int height = std::max(1, static_cast<int>(std::lround((bl - tl).Length())));
+  // Shrinking draws a copy scaled to the shown size, so it is neither aliased nor slow;
+  // enlarging samples the picture itself, so a huge scale never makes a huge copy.
+  const bool shrinking = width <= sw && height <= sh;
+  if (shrinking && IsAxisAligned(corners)) {
     const int left = static_cast<int>(std::lround(std::min(tl.x, tr.x)));
     const int right = static_cast<int>(std::lround(std::max(tl.x, tr.x)));
     const int top = static_cast<int>(std::lround(std::min(tl.y, bl.y)));
@@ -213,12 +218,9 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
     }
     return;
   }
-  // A turned quad samples a copy scaled to about its size, so it is not aliased.
-  const int width = std::max(1, static_cast<int>(std::lround((tr - tl).Length())));
-  const int height = std::max(1, static_cast<int>(std::lround((bl - tl).Length())));
   Command map;
   map.kind = Command::Kind::Map;
-  map.image = texture.PremultipliedScaled(sx, sy, sw, sh, width, height);
+  map.image = texture.PremultipliedScaled(sx, sy, sw, sh, std::min(width, sw), std::min(height, sh));
   map.corners = corners;
   map.color = tint;
   commands_.push_back(std::move(map));

@@ -122,6 +122,18 @@ TEST(Render, ASpriteShowsOnlyItsRegionOfTheTexture) {
   EXPECT_EQ(picture->PixelAt(112, 50), BLACK);
 }
 
+TEST(Render, ASpriteBlownUpFarBeyondTheScreenStillDrawsOnlyWhatShows) {
+  // 0.4 units scaled 100 000 times would be a picture of 4 million pixels a side.
+  Stage stage;
+  stage.Add(Halves(40, 40, RED, GREEN), {0, 0, 0}).Object().SetLocalScale({100000, 100000, 1});
+  auto& turned = stage.Add(Halves(40, 40, BLUE, BLUE), {0.5f, 0, 0}, "Items");
+  turned.Object().SetLocalScale({3, 3, 1});
+  turned.Object().SetLocalRotation(45.0f);
+  auto picture = stage.Render();
+  EXPECT_EQ(picture->PixelAt(20, 50), RED);  // the left half covers the whole left of the screen
+  EXPECT_EQ(picture->PixelAt(150, 50), BLUE);
+}
+
 TEST(Render, SpritesOffTheScreenAreNotHandedToTheRenderer) {
   Stage stage;
   stage.Add(Halves(20, 20, RED, RED), {0, 0, 0});
