@@ -17,6 +17,12 @@ void SaveGame::Awake() {
 }
 
 void SaveGame::Load() {
+  // After a failed save the file is older than the record in memory; reading it would undo
+  // the player's latest progress, so the record stays and the save is tried again.
+  if (_saveGameData && _unsaved) {
+    Save();
+    return;
+  }
   if (Engine::Files::Exists(_filePath)) {
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -80,7 +86,9 @@ bool SaveGame::Save() {
   const std::vector<std::uint8_t> bytes = SaveGameStream::Serialise(*_saveGameData);
   std::string error;
   const std::string directory = std::filesystem::path(_filePath).parent_path().string();
-  if (!Engine::Files::CreateDirectories(directory, error) || !Engine::Files::WriteAtomically(_filePath, bytes, error)) {
+  _unsaved = !Engine::Files::CreateDirectories(directory, error) ||
+             !Engine::Files::WriteAtomically(_filePath, bytes, error);
+  if (_unsaved) {
     Engine::Log::Error("The game could not be saved: " + error + ". Progress is kept until the next save.");
     return false;
   }

@@ -22,7 +22,8 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   const std::string& FilePath() const { return _filePath; }
 
   // Reads the file into a new record; without a file, keeps the record in memory or, if
-  // there is none, builds a fresh one and writes it at once.
+  // there is none, builds a fresh one and writes it at once. A record in memory that the
+  // last save failed to write is kept and written instead of the older file being read.
   void Load();
   // Writes the record; false (with one error logged) when the file could not be written.
   bool Save();
@@ -38,4 +39,6 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
 
   std::string _filePath;
   std::unique_ptr<::SaveGameData> _saveGameData;
+  // The last save failed, so the record in memory holds progress the file lacks.
+  bool _unsaved = false;
 };

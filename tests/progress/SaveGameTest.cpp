@@ -138,12 +138,38 @@ TEST_F(SaveGameTest, AFailureBetweenWriteAndRenameLeavesTheOldFileWhole) {
   EXPECT_EQ(Logged(LogLevel::Error), 1u);
 
   Engine::Files::SetBeforeRenameHook({});
-  save.Load();
-  EXPECT_EQ(save.SaveGameData()->levelSave[0]->stars, 3);
+  const SaveGameStream::Loaded old = SaveGameStream::Deserialise(SavedFile());
+  ASSERT_NE(old.data, nullptr);
+  EXPECT_EQ(old.data->levelSave[0]->stars, 3);
   save.SaveGameData()->levelSave[0]->stars = 2;
   ASSERT_TRUE(save.Save());
   save.Load();
   EXPECT_EQ(save.SaveGameData()->levelSave[0]->stars, 2);
+}
+
+// The level selection reloads the save each time it opens. After a save that failed, the
+// file is older than the record in memory, and reading it would silently undo the player's
+// last progress.
+TEST_F(SaveGameTest, AReloadAfterAFailedSaveKeepsTheNewerRecordAndWritesIt) {
+  SaveGame& save = SaveGame::Instance();
+  save.Load();
+  save.SaveGameData()->levelSave[0]->stars = 3;
+  ASSERT_TRUE(save.Save());
+  Engine::Files::SetBeforeRenameHook([](const std::string&) { return false; });
+  save.SaveGameData()->levelSave[1]->stars = 2;
+  ASSERT_FALSE(save.Save());
+  Engine::Files::SetBeforeRenameHook({});
+
+  SaveGameData* record = save.SaveGameData();
+  save.Load();
+  ASSERT_EQ(save.SaveGameData(), record);
+  EXPECT_EQ(record->levelSave[1]->stars, 2);
+  EXPECT_EQ(SavedFile(), SaveGameStream::Serialise(*record));
+
+  // Once the file has caught up, a reload reads it again as usual.
+  save.Load();
+  EXPECT_NE(save.SaveGameData(), record);
+  EXPECT_EQ(save.SaveGameData()->levelSave[1]->stars, 2);
 }
 
 TEST(SaveGameUnwritable, ASaveThatCannotBeWrittenLogsOneErrorAndKeepsTheRecord) {
