@@ -68,15 +68,22 @@ void SaveGame::KeepAside(const std::string& reason) {
   for (int copy = 2; Engine::Files::Exists(keptAs); ++copy) {
     keptAs = _filePath + "." + std::to_string(copy) + KEPT_ASIDE_SUFFIX;
   }
+  // During a run the record in memory is the player's progress and goes back to disk;
+  // only a start without one begins afresh.
+  const std::string outcome = _saveGameData ? "the progress in memory is saved anew" : "the game starts afresh";
   std::string error;
   if (Engine::Files::Rename(_filePath, keptAs, error)) {
     Engine::Log::Warning("The save file \"" + _filePath + "\" cannot be read (" + reason + "); it is kept as \"" +
-                         keptAs + "\" and the game starts afresh.");
+                         keptAs + "\" and " + outcome + ".");
   } else {
     Engine::Log::Error("The save file \"" + _filePath + "\" cannot be read (" + reason +
-                       ") nor kept aside (" + error + "); the game starts afresh.");
+                       ") nor kept aside (" + error + "); " + outcome + ".");
   }
-  StartAfresh();
+  if (_saveGameData) {
+    Save();
+  } else {
+    StartAfresh();
+  }
 }
 
 bool SaveGame::Save() {

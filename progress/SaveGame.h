@@ -1,7 +1,7 @@
 // The save service: owns the save record and reads, writes and deletes "saveGame.dat" in the
 // player's data directory. A save replaces the file atomically, so a crash or a full disk
 // never leaves a half-written file; a file that cannot be read is kept aside as ".bad" and
-// the game starts afresh.
+// the game starts afresh, or, when a record is already in memory, writes that one anew.
 #pragma once
 
 #include <memory>

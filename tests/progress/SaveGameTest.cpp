@@ -172,6 +172,27 @@ TEST_F(SaveGameTest, AReloadAfterAFailedSaveKeepsTheNewerRecordAndWritesIt) {
   EXPECT_EQ(save.SaveGameData()->levelSave[1]->stars, 2);
 }
 
+// A file damaged while the game runs must not cost the progress the game still holds.
+TEST_F(SaveGameTest, AFileDamagedDuringTheRunIsKeptAsideAndTheRecordInMemoryIsWrittenAnew) {
+  SaveGame& save = SaveGame::Instance();
+  save.Load();
+  SaveGameData* record = save.SaveGameData();
+  record->levelSave[0]->stars = 3;
+  record->levelSave[1]->stars = 1;
+  ASSERT_TRUE(save.Save());
+  const std::vector<std::uint8_t> damaged = {'n', 'o', 'i', 's', 'e'};
+  dir.Write(SaveGame::FILE_NAME, damaged);
+  host.ClearLog();
+
+  save.Load();
+  ASSERT_EQ(save.SaveGameData(), record);
+  EXPECT_EQ(record->levelSave[1]->stars, 1);
+  EXPECT_EQ(dir.Read("saveGame.dat.bad"), damaged);
+  EXPECT_EQ(SavedFile(), SaveGameStream::Serialise(*record));
+  EXPECT_EQ(Logged(LogLevel::Warning), 1u);
+  EXPECT_EQ(Logged(LogLevel::Error), 0u);
+}
+
 TEST(SaveGameUnwritable, ASaveThatCannotBeWrittenLogsOneErrorAndKeepsTheRecord) {
   SaveTest::TemporaryDataDirectory dir;
   dir.Write("blocker", {1});
