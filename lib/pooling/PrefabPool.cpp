@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "lib/pooling/HandedOut.h"
 
 namespace Lib::PrefabPooling {
 
@@ -61,12 +62,8 @@ Engine::SceneObject* PrefabPool::Spawn(std::string_view prefab, Engine::Vec3 pos
 }
 
 bool PrefabPool::Despawn(Engine::SceneObject& obj) {
-  const auto found = _activeList.find(&obj);
-  // An entry whose object died is stale: its address may now belong to another object.
-  if (found == _activeList.end() || found->second.go.Get() != &obj) {
-    if (found != _activeList.end()) {
-      _activeList.erase(found);
-    }
+  const auto found = FindHandedOut(_activeList, obj);
+  if (found == _activeList.end()) {
     Engine::Log::Error("Object " + obj.Name() + " is not managed by this object pool!");
     return false;
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "lib/pooling/HandedOut.h"
 
 namespace Lib::PrefabPooling {
 
@@ -21,11 +22,8 @@ Engine::SceneObject* PrefabPoolingSystem::Spawn(std::string_view prefab, Engine:
 Engine::SceneObject* PrefabPoolingSystem::Spawn(std::string_view prefab) { return Spawn(prefab, {}, 0.0f); }
 
 bool PrefabPoolingSystem::Despawn(Engine::SceneObject& obj) {
-  const auto found = _goToPoolMap.find(&obj);
-  if (found == _goToPoolMap.end() || found->second.go.Get() != &obj) {
-    if (found != _goToPoolMap.end()) {
-      _goToPoolMap.erase(found);
-    }
+  const auto found = FindHandedOut(_goToPoolMap, obj);
+  if (found == _goToPoolMap.end()) {
     Engine::Log::Error("Object " + obj.Name() + " not managed by pool system!");
     return false;
   }
