@@ -27,10 +27,12 @@ bool PrefabPoolingSystem::Despawn(Engine::SceneObject& obj) {
     Engine::Log::Error("Object " + obj.Name() + " not managed by pool system!");
     return false;
   }
+  // The object's Despawned hooks may spawn or despawn through the system, which can
+  // invalidate `found`: erase by key.
   if (!found->second.pool->Despawn(obj)) {
     return false;
   }
-  _goToPoolMap.erase(found);
+  _goToPoolMap.erase(&obj);
   return true;
 }
 
