@@ -10,6 +10,18 @@ namespace {
 
 int Die(int sides, bool fromZero) { return Engine::Random::Range(0, sides) + (fromZero ? 0 : 1); }
 
+// Rolls throws + 1 dice and sums all but the lowest (or the highest) one.
+int RollDicesDroppingOne(int throws, int sides, bool fromZero, bool dropLowest) {
+  int sum = 0;
+  int dropped = dropLowest ? INT_MAX : INT_MIN;
+  for (int i = 0; i <= throws; ++i) {
+    const int die = Die(sides, fromZero);
+    sum += die;
+    dropped = dropLowest ? std::min(dropped, die) : std::max(dropped, die);
+  }
+  return sum - dropped;
+}
+
 }  // namespace
 
 bool RandomUtils::Bool() { return Engine::Random::Value() > 0.5f; }
@@ -48,25 +60,11 @@ int RandomUtils::RollDicesWithSingleDiceResult(int throws, int sides, bool fromZ
 }
 
 int RandomUtils::RollDicesDropLowest(int throws, int sides, bool fromZero) {
-  int sum = 0;
-  int lowest = INT_MAX;
-  for (int i = 0; i <= throws; ++i) {
-    const int die = Die(sides, fromZero);
-    sum += die;
-    lowest = std::min(lowest, die);
-  }
-  return sum - lowest;
+  return RollDicesDroppingOne(throws, sides, fromZero, true);
 }
 
 int RandomUtils::RollDicesDropHighest(int throws, int sides, bool fromZero) {
-  int sum = 0;
-  int highest = INT_MIN;
-  for (int i = 0; i <= throws; ++i) {
-    const int die = Die(sides, fromZero);
-    sum += die;
-    highest = std::max(highest, die);
-  }
-  return sum - highest;
+  return RollDicesDroppingOne(throws, sides, fromZero, false);
 }
 
 }  // namespace Lib::Utils
