@@ -106,10 +106,4 @@ void ConfigFields::Layer(std::string_view name, const std::function<void(int)>& 
   }
 }
 
-void ConfigFields::Raw(std::string_view name, const std::function<void(const nlohmann::json&)>& apply) {
-  if (const nlohmann::json* value = Find(name)) {
-    apply(*value);
-  }
-}
-
 }  // namespace Engine

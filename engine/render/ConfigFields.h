@@ -31,8 +31,6 @@ class ConfigFields {
   void Colour(std::string_view name, const std::function<void(Color)>& apply);
   // A sorting layer given by name ("Items") or by id (4).
   void Layer(std::string_view name, const std::function<void(int)>& apply);
-  // Any JSON value, for members whose shape the component checks itself.
-  void Raw(std::string_view name, const std::function<void(const nlohmann::json&)>& apply);
 
   void Error(std::string_view member, std::string_view problem) const;
 

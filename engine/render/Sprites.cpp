@@ -120,11 +120,4 @@ std::shared_ptr<const Sprite> Get(std::string_view name) {
   return sprite;
 }
 
-void ClearCache() {
-  Cache& cache = TheCache();
-  cache.sprites.clear();
-  cache.metas.clear();
-  cache.textures.clear();
-}
-
 }  // namespace Engine::Sprites
