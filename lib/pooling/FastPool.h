@@ -91,6 +91,9 @@ class FastPool {
       Engine::Log::Error("FastPool: there is no template \"" + _prefab + "\" to copy.");
       return nullptr;
     }
+    // A template may place and turn its root; a pool's items all start alike.
+    copy->SetLocalPosition({});
+    copy->SetLocalRotation(0.0f);
     if (_parent) {
       copy->SetParent(_parent.Get(), false);
     }

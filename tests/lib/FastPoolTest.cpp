@@ -42,6 +42,25 @@ TEST_F(FastPoolTest, MakesItsItemsUpFrontSwitchedOff) {
   }
 }
 
+TEST_F(FastPoolTest, ItemsStartAtTheOriginUnturnedWhateverTheTemplateSays) {
+  Engine::Templates::Register("Tilted Coin", [](SceneObject& root) {
+    root.AddComponent<Coin>();
+    root.SetLocalPosition({2.0f, 3.0f, 0.0f});
+    root.SetLocalRotation(45.0f);
+  });
+  SceneObject& parent = SceneObject::Create("Coins");
+  parent.SetLocalPosition({10.0f, 0.0f, 0.0f});
+  FastPool<Coin> pool("Tilted Coin", 1, &parent);
+  pool.CanGrow(true);
+  pool.Spawn();
+  const Coin* grown = pool.Spawn();
+  ASSERT_NE(grown, nullptr);
+  for (const auto& item : pool.Used()) {
+    EXPECT_EQ(item->Object().LocalPosition(), (Engine::Vec3{}));
+    EXPECT_EQ(item->Object().LocalRotation(), 0.0f);
+  }
+}
+
 TEST_F(FastPoolTest, GrowsWhenAllowedAndSaysSo) {
   FastPool<Coin> pool("Coin", 3);
   pool.CanGrow(true);
