@@ -126,14 +126,22 @@ class Mapper {
     data.soundOn = Primitive(root, "soundOn", PrimitiveType::Boolean).AsBoolean();
     data.lastLoadedLevel = Primitive(root, "lastLoadedLevel", PrimitiveType::Int32).AsInt32();
     data.tutorialMask = Primitive(root, "tutorialMask", PrimitiveType::Int32).AsInt32();
-    loaded.filledLevels = MapEntries(root, "levelSave", "LevelSave", data.levelSave, [&](const Nrbf::Object& entry) {
-      return LevelSave{.stars = Primitive(entry, "stars", PrimitiveType::Int32).AsInt32()};
-    });
+    // A fresh first level is open, as on a first start: a locked one would lock the whole game.
+    const auto freshLevel = [](std::size_t index) { return LevelSave{.stars = index == 0 ? 0 : -1}; };
+    loaded.filledLevels = MapEntries(
+        root, "levelSave", "LevelSave", data.levelSave,
+        [&](const Nrbf::Object& entry) {
+          return LevelSave{.stars = Primitive(entry, "stars", PrimitiveType::Int32).AsInt32()};
+        },
+        freshLevel);
     loaded.filledAchievements =
-        MapEntries(root, "achievementStats", "AchievementSave", data.achievementStats, [&](const Nrbf::Object& entry) {
-          return AchievementSave{.unlocked = Primitive(entry, "unlocked", PrimitiveType::Boolean).AsBoolean(),
-                                 .value = Primitive(entry, "value", PrimitiveType::Single).AsSingle()};
-        });
+        MapEntries(
+            root, "achievementStats", "AchievementSave", data.achievementStats,
+            [&](const Nrbf::Object& entry) {
+              return AchievementSave{.unlocked = Primitive(entry, "unlocked", PrimitiveType::Boolean).AsBoolean(),
+                                     .value = Primitive(entry, "value", PrimitiveType::Single).AsSingle()};
+            },
+            [](std::size_t) { return AchievementSave{}; });
     return loaded;
   }
 
@@ -165,9 +173,9 @@ class Mapper {
 
   // Fills entries from the array the member refers to and returns how many had to be made
   // fresh because the stream left them absent.
-  template <class Entry, std::size_t N, class Build>
+  template <class Entry, std::size_t N, class Build, class Fresh>
   std::size_t MapEntries(const Nrbf::Object& root, const char* member, const char* className,
-                         std::array<std::optional<Entry>, N>& entries, Build build) const {
+                         std::array<std::optional<Entry>, N>& entries, Build build, Fresh fresh) const {
     const Nrbf::Value& value = MemberOf(root, member);
     std::span<const Nrbf::Value> items;
     if (value.kind == Nrbf::Value::Kind::Reference) {
@@ -186,7 +194,7 @@ class Mapper {
         const Nrbf::Object& entry = ClassNamed(*document_.Find(item->objectId), className, "an array entry");
         entries[i] = build(entry);
       } else if (!item || item->kind == Nrbf::Value::Kind::Null) {
-        entries[i].emplace();
+        entries[i] = fresh(i);
         ++filled;
       } else {
         Fail(std::string("SaveGameData.") + member + " holds a value that is not a record");

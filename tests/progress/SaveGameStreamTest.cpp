@@ -86,6 +86,15 @@ TEST(SaveGameStream, AbsentEntriesAreWrittenAsNullsAndReadBackFresh) {
   EXPECT_EQ(loaded.data->achievementStats[0]->value, 0.0f);
 }
 
+TEST(SaveGameStream, AnAbsentFirstLevelComesBackOpen) {
+  auto data = PlayedRecord();
+  data->levelSave[0].reset();
+  const SaveGameStream::Loaded loaded = LoadOrFail(SaveGameStream::Serialise(*data));
+  ASSERT_TRUE(loaded.data);
+  EXPECT_EQ(loaded.filledLevels, 1u);
+  EXPECT_EQ(loaded.data->levelSave[0]->stars, 0) << "a locked first level would lock the whole game";
+}
+
 // One member of a class record: its name, type byte, additional info and value bytes.
 struct Field {
   std::string name;
