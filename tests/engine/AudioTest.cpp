@@ -45,14 +45,18 @@ std::string SilentWav(float seconds) {
   return wav;
 }
 
+constexpr float CLIP_SECONDS = 20.0f;
+
 class AudioTest : public ::testing::Test {
  protected:
   AudioTest() {
     Audio::Shutdown();
-    content.Write("sound/pair.wav", SilentWav(2.0f));
-    content.Write("sound/click.wav", SilentWav(2.0f));
-    content.Write("music/Music0.wav", SilentWav(2.0f));
-    content.Write("music/Music1.wav", SilentWav(2.0f));
+    // The dummy device plays in real time on its own thread, so the clips outlast any stall of
+    // a loaded machine between starting a sound and asking whether it plays.
+    content.Write("sound/pair.wav", SilentWav(CLIP_SECONDS));
+    content.Write("sound/click.wav", SilentWav(CLIP_SECONDS));
+    content.Write("music/Music0.wav", SilentWav(CLIP_SECONDS));
+    content.Write("music/Music1.wav", SilentWav(CLIP_SECONDS));
     host.BuildScene("Audio", [this] {
       Engine::SceneObject& object = Engine::SceneObject::Create("Sound");
       effects = &object.AddComponent<Engine::AudioSource>();
