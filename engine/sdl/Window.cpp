@@ -1,6 +1,7 @@
 #include "engine/sdl/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SoftwarePainter.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdl/Frame.h"
 
 namespace Engine {
@@ -40,6 +42,19 @@ std::optional<Key> MapKey(SDL_Keycode code) {
 bool IsPaintable(const SDL_Surface* surface) {
   return surface != nullptr && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000u &&
          surface->format->Gmask == 0x0000ff00u && surface->format->Bmask == 0x000000ffu && !SDL_MUSTLOCK(surface);
+}
+
+// The taskbar and the window switcher show the game's own icon; a missing one costs nothing.
+void ShowGameIcon(SDL_Window* window) {
+  constexpr std::string_view ICON = "art/icon/icon.png";
+  if (!Resources::Exists(ICON)) {
+    return;
+  }
+  const auto path = Resources::Locate(ICON);
+  if (SDL_Surface* icon = path ? IMG_Load(path->string().c_str()) : nullptr) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
 }
 
 }  // namespace
@@ -156,6 +171,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_DestroyWindow(impl->window);
     return nullptr;
   }
+  ShowGameIcon(impl->window);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
