@@ -35,7 +35,11 @@ class BasicBoard : public BoardConstants {
   float GetTileCenterX(int column) const;
   float GetTileCenterY(int row) const;
 
-  Tile& At(int column, int row) { return _board[row][column]; }
+  // Handing out a tile to change ends what the board knows about its pairs (MarkSettled).
+  Tile& At(int column, int row) {
+    _settled = false;
+    return _board[row][column];
+  }
   const Tile& At(int column, int row) const { return _board[row][column]; }
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -50,6 +54,11 @@ class BasicBoard : public BoardConstants {
   bool SomeoneInMud() const { return _someoneInMud; }
   bool FruitMeetsHedgehog() const { return _fruitMeetsHedgehog; }
 
+  // Tells the board that no two equal fruits stand side by side, as Match leaves the tiles,
+  // so that the next Match looks for pairs only if a fruit moved next to its kind. For
+  // restoring a position that a Match produced.
+  void MarkSettled();
+
  private:
   float LeftEdge() const;
   float TopEdge() const;
@@ -61,6 +70,11 @@ class BasicBoard : public BoardConstants {
   bool _moving = false;
   bool _someoneInMud = false;
   bool _fruitMeetsHedgehog = false;
+  // Since the tiles were last settled: whether they still are, whether a fruit moved and
+  // whether one stopped next to a fruit of its kind.
+  bool _settled = false;
+  bool _fruitMoved = false;
+  bool _fruitMayPair = false;
   bool _hasArrow = false;
   bool _hasAnteater = false;
   bool _hasMud = false;
@@ -111,6 +125,7 @@ bool BasicBoard<Listener>::LoadLevel(const LevelRecord& level, int world) {
   _moving = false;
   _someoneInMud = false;
   _fruitMeetsHedgehog = false;
+  _settled = _fruitMoved = _fruitMayPair = false;
   return true;
 }
 
@@ -205,8 +220,15 @@ inline bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int
   if (steps == 0) {
     return false;
   }
-  _board[ty][tx].top = origin.top;
+  const int kind = origin.top;
+  _board[ty][tx].top = kind;
   origin.top = Tile::NOTHING;
+  if (fruit) {
+    _fruitMoved = true;
+    _fruitMayPair = _fruitMayPair || (tx + 1 < width && _board[ty][tx + 1].top == kind) ||
+                    (tx > 0 && _board[ty][tx - 1].top == kind) || (ty > 0 && _board[ty - 1][tx].top == kind) ||
+                    (ty + 1 < height && _board[ty + 1][tx].top == kind);
+  }
   DynamicItem* piece = MoveTile(x, y, tx, ty);
   _listener->SetDestination(piece, GetTileCenterX(tx), GetTileCenterY(ty));
   _listener->SetMoving(piece, true, static_cast<float>(moveDelayCounter) * MOVE_DELAY);
@@ -265,6 +287,11 @@ bool BasicBoard<Listener>::Match() {
   if (_someoneInMud) {
     return false;
   }
+  // Settled tiles hold no pair, and a fruit that moved since is still there: unless one
+  // stopped next to its kind there is nothing to pair and the level is not won.
+  if (_settled && _fruitMoved && !_fruitMayPair) {
+    return false;
+  }
   const int width = _width;
   const int height = _height;
   bool allGone = true;
@@ -301,6 +328,8 @@ bool BasicBoard<Listener>::Match() {
   if (pairs == 2) {
     _listener->SetAchievement(IBoardListener::ACHIEVEMENT_MATCHES);
   }
+  // A fruit left unpaired had no equal neighbour, and the pairs' clearing made none.
+  MarkSettled();
   return allGone;
 }
 
@@ -318,6 +347,13 @@ template <class Listener>
 void BasicBoard<Listener>::ClearTile(int x, int y) {
   _board[y][x].item = nullptr;
   _board[y][x].top = Tile::NOTHING;
+  _settled = false;
+}
+
+template <class Listener>
+void BasicBoard<Listener>::MarkSettled() {
+  _settled = true;
+  _fruitMoved = _fruitMayPair = false;
 }
 
 template <class Listener>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Board.h"
+#include "core/SilentBoardListener.h"
 #include "tests/core/BoardPicture.h"
 #include "tests/core/CaseName.h"
 #include "tests/core/RecordingListener.h"
@@ -117,6 +118,48 @@ TEST(BoardClearTile, EmptiesCodeAndPiece) {
   EXPECT_EQ(board.At(0, 0).top, Tile::NOTHING);
   EXPECT_EQ(board.At(0, 0).item, nullptr);
   EXPECT_EQ(board.At(0, 0).bottom, Tile::MUD);
+}
+
+// Match skips its pass when the tiles are settled and no moved fruit stopped next to its
+// kind. Long random games on boards with several fruits of each kind must pair exactly as a
+// board that is never settled (reaching a tile through At() unsettles it) pairs.
+TEST(BoardMatchSettled, PairsAsAFullPassDoes) {
+  const std::vector<std::vector<std::string>> pictures = {
+      {"a. .. b. o. a.", ".. #. .. .. b.", "b. .. a. .~ ..", "a. o. .. b. .>"},
+      {"a. a. b. ..", ".. b. #. a.", "c. .. c. .."},
+      {"a. .. .. a. c.", "b. o. c. .. b.", ".. .. a. .. a."},
+  };
+  unsigned seed = 7;
+  const auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (const auto& picture : pictures) {
+    for (int game = 0; game < 40; ++game) {
+      Board settling(SilentBoardListener::Shared());
+      Board unsettled(SilentBoardListener::Shared());
+      ASSERT_TRUE(settling.LoadLevel(BoardPicture::Level(picture), 0));
+      ASSERT_TRUE(unsettled.LoadLevel(BoardPicture::Level(picture), 0));
+      for (int move = 0; move < 30; ++move) {
+        const auto direction = static_cast<eMove>(next(MOVE_DIRECTIONS));
+        settling.Move(direction);
+        unsettled.Move(direction);
+        unsettled.At(0, 0);
+        ASSERT_EQ(settling.Match(), unsettled.Match());
+        ASSERT_EQ(BoardPicture::Draw(settling), BoardPicture::Draw(unsettled));
+      }
+    }
+  }
+}
+
+TEST(BoardMatchSettled, ALevelsOwnPairsWaitForTheFirstMatch) {
+  RecordingListener listener;
+  Board board(listener);
+  listener.board = &board;
+  ASSERT_TRUE(board.LoadLevel(BoardPicture::Level({"a. a. ..", "b. .. o."}), 0));
+  ASSERT_TRUE(board.Move(eMove::LEFT));
+  EXPECT_FALSE(board.Match());
+  EXPECT_EQ(BoardPicture::Draw(board), (std::vector<std::string>{".. .. ..", "b. o. .."}));
 }
 
 }  // namespace

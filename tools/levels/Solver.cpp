@@ -130,6 +130,10 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
     }
     ++result.expanded;
     decode(_positions[current]);
+    // Every position but the start is one that a Match left.
+    if (current != 0) {
+      board.MarkSettled();
+    }
     const SolverBoard start = board;
     int count = 0;
     // A move that moved nothing left the board as it was, so it needs no restoring.
