@@ -3,28 +3,16 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
-#include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/render/SortingPlace.h"
 
 namespace Engine {
 
-class SortingGroup : public Component {
+class SortingGroup : public Component, public SortingPlace {
  public:
-  int SortingLayerId() const { return layerId_; }
-  void SetSortingLayerId(int id);
-  std::string_view SortingLayerName() const;
-  // An unknown name is logged and leaves the layer as it was.
-  void SetSortingLayerName(std::string_view name);
-  int SortingOrder() const { return order_; }
-  void SetSortingOrder(int order) { order_ = order; }
-
   // Members: "layer" (name or id), "order".
   void Configure(const nlohmann::json& json);
-
- private:
-  int layerId_ = 0;
-  int order_ = 0;
 };
 
 }  // namespace Engine

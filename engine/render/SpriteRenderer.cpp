@@ -4,34 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ConfigFields.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprites.h"
 
 namespace Engine {
 
 void SpriteRenderer::SetSpriteByName(std::string_view name) { sprite_ = Sprites::Get(name); }
-
-void SpriteRenderer::SetSortingLayerId(int id) {
-  if (!SortingLayers::IsValid(id)) {
-    Log::Error("Sorting layer id " + std::to_string(id) + " does not exist.");
-    return;
-  }
-  layerId_ = id;
-}
-
-std::string_view SpriteRenderer::SortingLayerName() const { return SortingLayers::NameOf(layerId_); }
-
-void SpriteRenderer::SetSortingLayerName(std::string_view name) {
-  const int id = SortingLayers::IdOf(name);
-  if (id < 0) {
-    Log::Error("Sorting layer \"" + std::string(name) + "\" does not exist.");
-    return;
-  }
-  layerId_ = id;
-}
 
 Bounds SpriteRenderer::WorldBounds() const {
   const Affine2D world = Object().WorldMatrix();
@@ -56,8 +35,7 @@ Bounds SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Configure(const nlohmann::json& json) {
   ConfigFields fields(json, "SpriteRenderer", Object());
   fields.String("sprite", [this](const std::string& name) { SetSpriteByName(name); });
-  fields.Layer("layer", [this](int id) { layerId_ = id; });
-  fields.Int("order", [this](int order) { order_ = order; });
+  ConfigureSorting(fields);
   fields.Colour("color", [this](Color color) { color_ = color; });
   fields.Bool("flipX", [this](bool flip) { flipX_ = flip; });
   fields.Bool("flipY", [this](bool flip) { flipY_ = flip; });

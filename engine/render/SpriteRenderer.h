@@ -9,11 +9,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
+#include "engine/render/SortingPlace.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public SortingPlace {
  public:
   const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
@@ -24,14 +25,6 @@ class SpriteRenderer : public Component {
   void SetColor(Color color) { color_ = color; }
   float Opacity() const { return color_.a; }
   void SetOpacity(float opacity) { color_.a = opacity; }
-
-  int SortingLayerId() const { return layerId_; }
-  void SetSortingLayerId(int id);
-  std::string_view SortingLayerName() const;
-  // An unknown name is logged and leaves the layer as it was.
-  void SetSortingLayerName(std::string_view name);
-  int SortingOrder() const { return order_; }
-  void SetSortingOrder(int order) { order_ = order; }
 
   bool FlipX() const { return flipX_; }
   void SetFlipX(bool flip) { flipX_ = flip; }
@@ -47,8 +40,6 @@ class SpriteRenderer : public Component {
  private:
   std::shared_ptr<const Sprite> sprite_;
   Color color_;
-  int layerId_ = 0;
-  int order_ = 0;
   bool flipX_ = false;
   bool flipY_ = false;
 };
