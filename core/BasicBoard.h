@@ -7,6 +7,10 @@
 // calls compile away.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
 #include "core/BoardConstants.h"
 #include "core/IBoardListener.h"
 #include "core/LevelRecord.h"
@@ -38,6 +42,7 @@ class BasicBoard : public BoardConstants {
   // Handing out a tile to change ends what the board knows about its pairs (MarkSettled).
   Tile& At(int column, int row) {
     _settled = false;
+    _piecesKnown = false;
     return _board[row][column];
   }
   const Tile& At(int column, int row) const { return _board[row][column]; }
@@ -54,12 +59,27 @@ class BasicBoard : public BoardConstants {
   bool SomeoneInMud() const { return _someoneInMud; }
   bool FruitMeetsHedgehog() const { return _fruitMeetsHedgehog; }
 
-  // Tells the board that no two equal fruits stand side by side, as Match leaves the tiles,
-  // so that the next Match looks for pairs only if a fruit moved next to its kind. For
-  // restoring a position that a Match produced.
+  // For restoring through At() a position that a Match produced: the board rereads where
+  // its pieces stand and takes it that no two equal fruits stand side by side, as Match
+  // leaves the tiles, so that the next Match looks for pairs only if a fruit moved next to
+  // its kind.
   void MarkSettled();
 
  private:
+  static constexpr std::uint64_t Bit(int column, int row) {
+    return std::uint64_t{1} << (row * BOARD_X_MAX + column);
+  }
+  void ReadPieces();
+  void Settled();
+  // Slides the pieces whose bits `line` holds, in the order the move meets them: from the
+  // edge it heads for. The step is fixed at compile time so that each slide tests only what
+  // that direction can meet.
+  template <int STEP_X, int STEP_Y>
+  bool MoveLine(std::uint64_t line);
+  // The slide of DoMove, for a step given as ints or as integral constants.
+  template <class StepX, class StepY>
+  bool Slide(int x, int y, StepX stepX, StepY stepY, int moveDelayCounter);
+
   float LeftEdge() const;
   float TopEdge() const;
 
@@ -75,6 +95,10 @@ class BasicBoard : public BoardConstants {
   bool _settled = false;
   bool _fruitMoved = false;
   bool _fruitMayPair = false;
+  // Bit(column, row) of every movable piece, kept while the board itself moves and clears
+  // them; reread once a tile was handed out through At().
+  std::uint64_t _pieces = 0;
+  bool _piecesKnown = false;
   bool _hasArrow = false;
   bool _hasAnteater = false;
   bool _hasMud = false;
@@ -126,6 +150,7 @@ bool BasicBoard<Listener>::LoadLevel(const LevelRecord& level, int world) {
   _someoneInMud = false;
   _fruitMeetsHedgehog = false;
   _settled = _fruitMoved = _fruitMayPair = false;
+  ReadPieces();
   return true;
 }
 
@@ -133,49 +158,35 @@ template <class Listener>
 bool BasicBoard<Listener>::Move(eMove aDirection) {
   _someoneInMud = false;
   _fruitMeetsHedgehog = false;
+  if (!_piecesKnown) {
+    ReadPieces();
+  }
   // Local copies: the tile writes of a move could otherwise alias the sizes.
   const int width = _width;
   const int height = _height;
+  // A piece on the edge a move heads for has nowhere to go, so the move never starts it.
+  const std::uint64_t rowBits = (std::uint64_t{1} << width) - 1;
+  const std::uint64_t firstColumn = 0x0101010101010101ull;
   bool moved = false;
   switch (aDirection) {
     case eMove::RIGHT:
       for (int r = 0; r < height; ++r) {
-        int counter = 0;
-        for (int c = width - 2; c >= 0; --c) {
-          const bool step = _board[r][c].IsMovable() && DoMove(c, r, 1, 0, counter);
-          counter = step ? counter + 1 : 0;
-          moved = moved || step;
-        }
+        moved = MoveLine<1, 0>(_pieces & ((rowBits >> 1) << (r * BOARD_X_MAX))) || moved;
       }
       break;
     case eMove::UP:
       for (int c = 0; c < width; ++c) {
-        int counter = 0;
-        for (int r = 1; r < height; ++r) {
-          const bool step = _board[r][c].IsMovable() && DoMove(c, r, 0, -1, counter);
-          counter = step ? counter + 1 : 0;
-          moved = moved || step;
-        }
+        moved = MoveLine<0, -1>(_pieces & (firstColumn << c) & ~Bit(c, 0)) || moved;
       }
       break;
     case eMove::LEFT:
       for (int r = 0; r < height; ++r) {
-        int counter = 0;
-        for (int c = 1; c < width; ++c) {
-          const bool step = _board[r][c].IsMovable() && DoMove(c, r, -1, 0, counter);
-          counter = step ? counter + 1 : 0;
-          moved = moved || step;
-        }
+        moved = MoveLine<-1, 0>(_pieces & ((rowBits & ~std::uint64_t{1}) << (r * BOARD_X_MAX))) || moved;
       }
       break;
     case eMove::DOWN:
       for (int c = 0; c < width; ++c) {
-        int counter = 0;
-        for (int r = height - 2; r >= 0; --r) {
-          const bool step = _board[r][c].IsMovable() && DoMove(c, r, 0, 1, counter);
-          counter = step ? counter + 1 : 0;
-          moved = moved || step;
-        }
+        moved = MoveLine<0, 1>(_pieces & (firstColumn << c) & (Bit(0, height - 1) - 1)) || moved;
       }
       break;
     case eMove::NO_MOVE:
@@ -186,7 +197,41 @@ bool BasicBoard<Listener>::Move(eMove aDirection) {
 }
 
 template <class Listener>
-inline bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int moveDelayCounter) {
+template <int STEP_X, int STEP_Y>
+inline bool BasicBoard<Listener>::MoveLine(std::uint64_t line) {
+  constexpr bool highestFirst = STEP_X + STEP_Y > 0;
+  // Pieces met one after another lie gap bits apart; when both step they start one delay
+  // apart, as a line of pieces sets off in a wave. A gap or a piece that stays starts the
+  // count again.
+  constexpr int gap = STEP_X != 0 ? 1 : BOARD_X_MAX;
+  constexpr int NONE = -2 * BOARD_X_MAX * BOARD_Y_MAX;
+  bool moved = false;
+  int last = NONE;
+  int run = 0;
+  while (line != 0) {
+    const int bit = highestFirst ? 63 - std::countl_zero(line) : std::countr_zero(line);
+    line &= ~(std::uint64_t{1} << bit);
+    const int counter = bit == (highestFirst ? last - gap : last + gap) ? run : 0;
+    if (Slide(bit % BOARD_X_MAX, bit / BOARD_X_MAX, std::integral_constant<int, STEP_X>{},
+              std::integral_constant<int, STEP_Y>{}, counter)) {
+      moved = true;
+      last = bit;
+      run = counter + 1;
+    } else {
+      last = NONE;
+    }
+  }
+  return moved;
+}
+
+template <class Listener>
+bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int moveDelayCounter) {
+  return Slide(x, y, stepX, stepY, moveDelayCounter);
+}
+
+template <class Listener>
+template <class StepX, class StepY>
+inline bool BasicBoard<Listener>::Slide(int x, int y, StepX stepX, StepY stepY, int moveDelayCounter) {
   Tile& origin = _board[y][x];
   if (!origin.IsMovable()) {
     return false;
@@ -198,15 +243,10 @@ inline bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int
   int tx = x;
   int ty = y;
   for (;;) {
-    const bool inMud = steps >= 1 && fruit && _board[ty][tx].IsMud();
-    if (inMud) {
-      _someoneInMud = true;
-      _listener->SetMud(origin.item, true);
-      break;
-    }
     const int nx = tx + stepX;
     const int ny = ty + stepY;
-    if (nx < 0 || ny < 0 || nx >= width || ny >= height) {
+    // Only the edges the step heads for can be crossed.
+    if ((stepX > 0 && nx >= width) || (stepX < 0 && nx < 0) || (stepY > 0 && ny >= height) || (stepY < 0 && ny < 0)) {
       break;
     }
     if (_board[ny][nx].IsBlocking(stepX, stepY)) {
@@ -216,6 +256,12 @@ inline bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int
     ++steps;
     tx = nx;
     ty = ny;
+    // A fruit that entered mud sinks there; the mud it started on holds it not.
+    if (fruit && _board[ty][tx].IsMud()) {
+      _someoneInMud = true;
+      _listener->SetMud(origin.item, true);
+      break;
+    }
   }
   if (steps == 0) {
     return false;
@@ -223,6 +269,7 @@ inline bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int
   const int kind = origin.top;
   _board[ty][tx].top = kind;
   origin.top = Tile::NOTHING;
+  _pieces ^= Bit(x, y) | Bit(tx, ty);
   if (fruit) {
     _fruitMoved = true;
     _fruitMayPair = _fruitMayPair || (tx + 1 < width && _board[ty][tx + 1].top == kind) ||
@@ -329,7 +376,7 @@ bool BasicBoard<Listener>::Match() {
     _listener->SetAchievement(IBoardListener::ACHIEVEMENT_MATCHES);
   }
   // A fruit left unpaired had no equal neighbour, and the pairs' clearing made none.
-  MarkSettled();
+  Settled();
   return allGone;
 }
 
@@ -348,12 +395,30 @@ void BasicBoard<Listener>::ClearTile(int x, int y) {
   _board[y][x].item = nullptr;
   _board[y][x].top = Tile::NOTHING;
   _settled = false;
+  _pieces &= ~Bit(x, y);
 }
 
 template <class Listener>
 void BasicBoard<Listener>::MarkSettled() {
+  ReadPieces();
+  Settled();
+}
+
+template <class Listener>
+void BasicBoard<Listener>::Settled() {
   _settled = true;
   _fruitMoved = _fruitMayPair = false;
+}
+
+template <class Listener>
+void BasicBoard<Listener>::ReadPieces() {
+  _pieces = 0;
+  for (int r = 0; r < _height; ++r) {
+    for (int c = 0; c < _width; ++c) {
+      _pieces |= _board[r][c].IsMovable() ? Bit(c, r) : 0;
+    }
+  }
+  _piecesKnown = true;
 }
 
 template <class Listener>
