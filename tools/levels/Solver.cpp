@@ -29,29 +29,33 @@ void Solver::Grow() {
   _table.assign(size, 0);
   _mask = size - 1;
   for (std::size_t i = 0; i < _positions.size(); ++i) {
-    std::size_t slot = Slot(_positions[i]);
+    const std::uint64_t hash = Hash(_positions[i]);
+    std::size_t slot = Slot(hash);
     while (_table[slot] != 0) {
       slot = (slot + 1) & _mask;
     }
-    _table[slot] = static_cast<std::uint32_t>(i + 1);
+    _table[slot] = Entry(hash, i);
   }
 }
 
-bool Solver::Insert(const Position& position, std::uint32_t parentAndMove) {
+bool Solver::Insert(const Position& position, std::uint64_t hash, std::uint32_t parentAndMove) {
   if (2 * (_positions.size() + 1) > _table.size()) {
     Grow();
   }
-  std::size_t slot = Slot(position);
+  std::size_t slot = Slot(hash);
   while (_table[slot] != 0) {
-    const Position& known = _positions[_table[slot] - 1];
-    if (known[0] == position[0] && known[1] == position[1] && known[2] == position[2]) {
-      return false;
+    const std::uint64_t entry = _table[slot];
+    if (SameTag(entry, hash)) {
+      const Position& known = _positions[Index(entry)];
+      if (known[0] == position[0] && known[1] == position[1] && known[2] == position[2]) {
+        return false;
+      }
     }
     slot = (slot + 1) & _mask;
   }
+  _table[slot] = Entry(hash, _positions.size());
   _positions.push_back(position);
   _parents.push_back(parentAndMove);
-  _table[slot] = static_cast<std::uint32_t>(_positions.size());
   return true;
 }
 
@@ -109,11 +113,13 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
   _parents.clear();
   _table.clear();
   Grow();
-  Insert(encode(), 0);
+  const Position first = encode();
+  Insert(first, Hash(first), 0);
 
   // The four successors of a position are made first and their table slots fetched ahead,
   // so the cache misses of the lookups overlap instead of queueing one behind the other.
   Position successors[MOVE_DIRECTIONS];
+  std::uint64_t hashes[MOVE_DIRECTIONS];
   int directions[MOVE_DIRECTIONS];
   // Positions are found layer by layer: those before layerEnd lie depth moves from the start.
   int depth = 0;
@@ -158,13 +164,21 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
         return result;
       }
       successors[count] = encode();
+      hashes[count] = Hash(successors[count]);
       directions[count] = direction;
-      __builtin_prefetch(&_table[Slot(successors[count])]);
+      __builtin_prefetch(&_table[Slot(hashes[count])]);
       ++count;
+    }
+    // Likewise the known position a successor's first slot names, if its tag matches.
+    for (int i = 0; i < count; ++i) {
+      const std::uint64_t entry = _table[Slot(hashes[i])];
+      if (entry != 0 && SameTag(entry, hashes[i])) {
+        __builtin_prefetch(&_positions[Index(entry)]);
+      }
     }
     for (int i = 0; i < count; ++i) {
       const auto link = static_cast<std::uint32_t>(current << 2 | static_cast<std::size_t>(directions[i]));
-      if (Insert(successors[i], link) && _positions.size() >= _maxStates) {
+      if (Insert(successors[i], hashes[i], link) && _positions.size() >= _maxStates) {
         result.outcome = SolveResult::Outcome::GAVE_UP;
         result.states = _positions.size();
         return result;

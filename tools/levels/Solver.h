@@ -30,16 +30,26 @@ class Solver {
  private:
   using Position = std::array<std::uint64_t, 3>;
 
-  // Adds the position unless it is known; returns false when it was known.
-  bool Insert(const Position& position, std::uint32_t parentAndMove);
+  // Adds the position unless it is known; returns false when it was known. The hash is
+  // Hash(position).
+  bool Insert(const Position& position, std::uint64_t hash, std::uint32_t parentAndMove);
   void Grow();
   static std::uint64_t Hash(const Position& position);
-  std::size_t Slot(const Position& position) const { return Hash(position) >> (64 - _slotBits); }
+  std::size_t Slot(std::uint64_t hash) const { return hash >> (64 - _slotBits); }
+  // A slot holds a tag of its position's hash above the position's index + 1, so that most
+  // probes of other positions end without reading them. The tag folds in the high bits, as
+  // the low bits of a product see only the low bits of the position.
+  static std::uint64_t Tag(std::uint64_t hash) { return (hash ^ hash >> 32) << 32; }
+  static std::uint64_t Entry(std::uint64_t hash, std::size_t index) {
+    return Tag(hash) | static_cast<std::uint64_t>(index + 1);
+  }
+  static bool SameTag(std::uint64_t entry, std::uint64_t hash) { return (entry ^ Tag(hash)) >> 32 == 0; }
+  static std::size_t Index(std::uint64_t entry) { return (entry & 0xFFFFFFFFull) - 1; }
 
   std::size_t _maxStates;
   std::vector<Position> _positions;
   std::vector<std::uint32_t> _parents;  // parent index << 2 | move; the start has none
-  std::vector<std::uint32_t> _table;    // position index + 1, 0 = free slot
+  std::vector<std::uint64_t> _table;    // Entry of a position, 0 = free slot
   std::size_t _mask = 0;
   int _slotBits = 0;
 };
