@@ -36,7 +36,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   Runtime::Current().OnObjectMoved(*this, parent);
   if (keepWorldPosition) {
     SetWorldPosition(world);
-    localRotation_ = worldRotation - (parent_ ? parent_->WorldRotation() : 0.0f);
+    SetWorldRotation(worldRotation);
   }
 }
 
@@ -111,6 +111,10 @@ void SceneObject::SetWorldPosition(Vec3 position) {
 
 float SceneObject::WorldRotation() const {
   return parent_ ? parent_->WorldRotation() + localRotation_ : localRotation_;
+}
+
+void SceneObject::SetWorldRotation(float degrees) {
+  localRotation_ = degrees - (parent_ ? parent_->WorldRotation() : 0.0f);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {

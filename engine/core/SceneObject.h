@@ -55,6 +55,9 @@ class SceneObject {
   Vec3 WorldPosition() const;
   void SetWorldPosition(Vec3 position);
   float WorldRotation() const;
+  // Turns the object so that its rotation in the world becomes degrees (the parents' turns
+  // are taken off its local rotation).
+  void SetWorldRotation(float degrees);
 
   bool Persistent() const { return persistent_; }
   bool IsDestroyed() const { return destroyed_; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
 
@@ -27,6 +29,36 @@ TEST(SceneGraph, WorldPositionComposesParentTransforms) {
   child.SetWorldPosition({0.0f, 0.0f, 0.0f});
   ExpectNear(child.LocalPosition(), {-0.5f, 0.5f, 0.0f});
   EXPECT_FLOAT_EQ(child.WorldRotation(), 90.0f);
+}
+
+TEST(SceneGraph, SetWorldRotationTakesOffTheParentsTurns) {
+  struct Case {
+    const char* name;
+    std::vector<float> parentRotations;  // outermost first
+    float world;
+    float expectedLocal;
+  };
+  const Case cases[] = {
+      {"a root", {}, 30.0f, 30.0f},
+      {"under one turned parent", {90.0f}, 30.0f, -60.0f},
+      {"under a chain of parents", {45.0f, -15.0f}, 0.0f, -30.0f},
+      {"a turn past a full circle", {10.0f}, 400.0f, 390.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host;
+    SceneObject* parent = nullptr;
+    for (float rotation : c.parentRotations) {
+      parent = &SceneObject::Create("p", parent);
+      parent->SetLocalRotation(rotation);
+    }
+    SceneObject& object = SceneObject::Create("o", parent);
+    object.SetLocalPosition({1.0f, 2.0f, 0.0f});
+    object.SetWorldRotation(c.world);
+    EXPECT_FLOAT_EQ(object.LocalRotation(), c.expectedLocal);
+    EXPECT_FLOAT_EQ(object.WorldRotation(), c.world);
+    ExpectNear(object.LocalPosition(), {1.0f, 2.0f, 0.0f});
+  }
 }
 
 TEST(SceneGraph, ReparentingKeepsTheWorldPosition) {
