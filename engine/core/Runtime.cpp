@@ -440,4 +440,9 @@ int Width() { return Runtime::Current().GetScreenSize().width; }
 int Height() { return Runtime::Current().GetScreenSize().height; }
 }  // namespace Screen
 
+namespace Application {
+void Quit() { Runtime::Current().RequestQuit(); }
+bool QuitRequested() { return Runtime::Current().QuitRequested(); }
+}  // namespace Application
+
 }  // namespace Engine

@@ -61,6 +61,11 @@ class Runtime {
   ScreenSize GetScreenSize() const { return screen_; }
   void SetScreenSize(ScreenSize size) { screen_ = size; }
 
+  // Asks the game loop to end once the current frame is drawn (the player leaving the game).
+  // It cannot be taken back; a host without a loop only records it.
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
   // Objects.
   SceneObject& CreateObject(std::string name, SceneObject* parent);
   void DestroyAtEndOfFrame(SceneObject& object);
@@ -151,6 +156,7 @@ class Runtime {
   Clock clock_;
   InputState input_;
   ScreenSize screen_;
+  bool quitRequested_ = false;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> components_;  // in the order added; null once destroyed
   std::vector<Component*> pendingAwake_;
@@ -196,6 +202,12 @@ namespace Screen {
 int Width();
 int Height();
 }  // namespace Screen
+
+namespace Application {
+// Ends the game after this frame (see Runtime::RequestQuit).
+void Quit();
+bool QuitRequested();
+}  // namespace Application
 
 // Opens a construction for the lifetime of the scope (see Runtime::BeginConstruction).
 class ConstructionScope {

@@ -280,6 +280,9 @@ void RunGameLoop(Runtime& runtime, Window& window, int maxFrames) {
     last = now;
     DrawFrame(runtime, window.GetPainter());
     window.Present();
+    if (runtime.QuitRequested()) {
+      break;
+    }
   }
 }
 
@@ -289,7 +292,7 @@ bool RunOffscreen(Runtime& runtime, int frames, const std::string& pngPath, std:
   if (!target) {
     return false;
   }
-  for (int frame = 0; frame < frames; ++frame) {
+  for (int frame = 0; frame < frames && !runtime.QuitRequested(); ++frame) {
     runtime.Step(1.0f / 60.0f);
     DrawFrame(runtime, target->GetPainter());
   }

@@ -40,11 +40,13 @@ class Window {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs and draws frames until the window closes (or maxFrames frames when it is positive).
+// Runs and draws frames until the window closes, the game asks to quit (Application::Quit),
+// or maxFrames frames have run when it is positive.
 void RunGameLoop(Runtime& runtime, Window& window, int maxFrames);
 
-// Runs frames of 1/60 s drawn offscreen at the runtime's screen size, with no window, and
-// saves the last one as a PNG; false with error set when the picture cannot be made or saved.
+// Runs frames of 1/60 s drawn offscreen at the runtime's screen size, with no window, until
+// frames have run or the game asks to quit, and saves the last one as a PNG; false with error
+// set when the picture cannot be made or saved.
 bool RunOffscreen(Runtime& runtime, int frames, const std::string& pngPath, std::string& error);
 
 }  // namespace Engine
