@@ -199,6 +199,27 @@ TEST(ContentLookups, AchievementDefinitionsNameTheirTextAndPictureInIdOrder) {
   EXPECT_TRUE(HasPicture("achievements/locked"));
 }
 
+TEST(ContentLookups, FixedLabelsNameTextKeysThatExist) {
+  const json english = ReadJson(kContent / "text" / "en.json");
+  std::size_t entries = 0;
+  for (const auto& file : fs::directory_iterator(kContent / "prefabs")) {
+    const json root = ReadJson(file.path());
+    const json* localize = root.is_object() ? Component(root, "LocalizeText") : nullptr;
+    if (localize == nullptr) continue;
+    SCOPED_TRACE(file.path().filename().string());
+    for (const auto& entry : localize->value("localize", json::array())) {
+      const std::string key = entry.value("key", "");
+      const std::string label = entry.value("textComponent", "");
+      EXPECT_TRUE(english.contains(key)) << "no text for " << key;
+      const json* object = Find(root, label);
+      ASSERT_NE(object, nullptr) << "no part '" << label << "'";
+      EXPECT_NE(Component(*object, "Label"), nullptr) << "'" << label << "' is no label";
+      ++entries;
+    }
+  }
+  EXPECT_GT(entries, 0u);
+}
+
 TEST(ContentLookups, SmokeRisesFromEachHousesFirstChild) {
   // The world effect takes the chimney as the decoration's first child, not by its name.
   for (const std::string house : {"World1 Item 14", "World1 Item 16"}) {
