@@ -225,6 +225,26 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndADisabledAnimatorStandsStill) {
   EXPECT_NEAR(body->LocalScale().x, 1.2f, 1e-4f);
 }
 
+// A pooled particle or a dialog that is still switched off: its animator has not woken yet.
+TEST_F(AnimatorTest, AStateStartedWhileSwitchedOffShowsAtOnceAndPlaysOnceSwitchedOn) {
+  SceneObject& pool = SceneObject::Create("Pool");
+  pool.SetActive(false);
+  SceneObject& particle = SceneObject::Create("Particle", &pool);
+  SceneObject& part = SceneObject::Create("Body", &particle);
+  auto& sleeping = particle.AddComponent<Animator>();
+  sleeping.SetController("fruit");
+  sleeping.Play("Start");
+  sleeping.Evaluate();
+  EXPECT_EQ(part.LocalScale(), (Vec3{0.2f, 0.2f, 1}));
+  host.StepFrames(10, kFrame);
+  EXPECT_FLOAT_EQ(sleeping.NormalizedTime(), 0.0f) << "a switched-off animator stands still";
+
+  pool.SetActive(true);
+  EXPECT_EQ(sleeping.StateName(), "Start") << "waking does not replace the state with the default";
+  host.StepFrames(15, kFrame);
+  EXPECT_NEAR(part.LocalScale().x, 1.2f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, TimeScaleStopsAnimations) {
   Engine::Time::SetTimeScale(0.0f);
   host.StepFrames(10, kFrame);
