@@ -7,6 +7,7 @@
 // calls compile away.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <type_traits>
@@ -71,11 +72,15 @@ class BasicBoard : public BoardConstants {
   }
   void ReadPieces();
   void Settled();
-  // Slides the pieces whose bits `line` holds, in the order the move meets them: from the
-  // edge it heads for. The step is fixed at compile time so that each slide tests only what
-  // that direction can meet.
+  // Pieces of a move in the order it meets them, as bits: a move along rows meets them row
+  // by row, a move along columns column by column (Transposed), each line from the edge it
+  // heads for (Mirrored when that edge is the far one).
+  static std::uint64_t Transposed(std::uint64_t bits);
+  static std::uint64_t Mirrored(std::uint64_t bits);
+  // Slides the pieces whose bits `order` holds in that order. The step is fixed at compile
+  // time so that each slide tests only what that direction can meet.
   template <int STEP_X, int STEP_Y>
-  bool MoveLine(std::uint64_t line);
+  bool MovePieces(std::uint64_t order);
   // The slide of DoMove, for a step given as ints or as integral constants.
   template <class StepX, class StepY>
   bool Slide(int x, int y, StepX stepX, StepY stepY, int moveDelayCounter);
@@ -165,29 +170,21 @@ bool BasicBoard<Listener>::Move(eMove aDirection) {
   const int width = _width;
   const int height = _height;
   // A piece on the edge a move heads for has nowhere to go, so the move never starts it.
-  const std::uint64_t rowBits = (std::uint64_t{1} << width) - 1;
   const std::uint64_t firstColumn = 0x0101010101010101ull;
+  const std::uint64_t firstRow = 0xFFull;
   bool moved = false;
   switch (aDirection) {
     case eMove::RIGHT:
-      for (int r = 0; r < height; ++r) {
-        moved = MoveLine<1, 0>(_pieces & ((rowBits >> 1) << (r * BOARD_X_MAX))) || moved;
-      }
+      moved = MovePieces<1, 0>(Mirrored(_pieces & ~(firstColumn << (width - 1))));
       break;
     case eMove::UP:
-      for (int c = 0; c < width; ++c) {
-        moved = MoveLine<0, -1>(_pieces & (firstColumn << c) & ~Bit(c, 0)) || moved;
-      }
+      moved = MovePieces<0, -1>(Transposed(_pieces & ~firstRow));
       break;
     case eMove::LEFT:
-      for (int r = 0; r < height; ++r) {
-        moved = MoveLine<-1, 0>(_pieces & ((rowBits & ~std::uint64_t{1}) << (r * BOARD_X_MAX))) || moved;
-      }
+      moved = MovePieces<-1, 0>(_pieces & ~firstColumn);
       break;
     case eMove::DOWN:
-      for (int c = 0; c < width; ++c) {
-        moved = MoveLine<0, 1>(_pieces & (firstColumn << c) & (Bit(0, height - 1) - 1)) || moved;
-      }
+      moved = MovePieces<0, 1>(Mirrored(Transposed(_pieces & ~(firstRow << (BOARD_X_MAX * (height - 1))))));
       break;
     case eMove::NO_MOVE:
       break;
@@ -197,29 +194,48 @@ bool BasicBoard<Listener>::Move(eMove aDirection) {
 }
 
 template <class Listener>
+std::uint64_t BasicBoard<Listener>::Transposed(std::uint64_t bits) {
+  static_assert(BOARD_X_MAX == 8 && BOARD_Y_MAX == 8, "a line of tiles is a byte of bits");
+  std::uint64_t swap = 0x0F0F0F0F00000000ull & (bits ^ (bits << 28));
+  bits ^= swap ^ (swap >> 28);
+  swap = 0x3333000033330000ull & (bits ^ (bits << 14));
+  bits ^= swap ^ (swap >> 14);
+  swap = 0x5500550055005500ull & (bits ^ (bits << 7));
+  bits ^= swap ^ (swap >> 7);
+  return bits;
+}
+
+template <class Listener>
+std::uint64_t BasicBoard<Listener>::Mirrored(std::uint64_t bits) {
+  bits = ((bits >> 1) & 0x5555555555555555ull) | ((bits & 0x5555555555555555ull) << 1);
+  bits = ((bits >> 2) & 0x3333333333333333ull) | ((bits & 0x3333333333333333ull) << 2);
+  return ((bits >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((bits & 0x0F0F0F0F0F0F0F0Full) << 4);
+}
+
+template <class Listener>
 template <int STEP_X, int STEP_Y>
-inline bool BasicBoard<Listener>::MoveLine(std::uint64_t line) {
-  constexpr bool highestFirst = STEP_X + STEP_Y > 0;
-  // Pieces met one after another lie gap bits apart; when both step they start one delay
-  // apart, as a line of pieces sets off in a wave. A gap or a piece that stays starts the
-  // count again.
-  constexpr int gap = STEP_X != 0 ? 1 : BOARD_X_MAX;
-  constexpr int NONE = -2 * BOARD_X_MAX * BOARD_Y_MAX;
+inline bool BasicBoard<Listener>::MovePieces(std::uint64_t order) {
+  constexpr bool alongColumns = STEP_X == 0;
+  constexpr bool mirrored = STEP_X + STEP_Y > 0;
+  constexpr int LINE = 8;
+  // Pieces met one after another in a line start one delay apart when both step, as a line
+  // of pieces sets off in a wave; a gap or a piece that stays starts the count again. The
+  // first place of each line, the edge the move heads for, holds no piece, so a line's first
+  // piece never follows the last of the line before.
+  constexpr int NONE = -2 * LINE * LINE;
   bool moved = false;
   int last = NONE;
   int run = 0;
-  while (line != 0) {
-    const int bit = highestFirst ? 63 - std::countl_zero(line) : std::countr_zero(line);
-    line &= ~(std::uint64_t{1} << bit);
-    const int counter = bit == (highestFirst ? last - gap : last + gap) ? run : 0;
-    if (Slide(bit % BOARD_X_MAX, bit / BOARD_X_MAX, std::integral_constant<int, STEP_X>{},
-              std::integral_constant<int, STEP_Y>{}, counter)) {
-      moved = true;
-      last = bit;
-      run = counter + 1;
-    } else {
-      last = NONE;
-    }
+  for (; order != 0; order &= order - 1) {
+    const int index = std::countr_zero(order);
+    const int along = mirrored ? LINE - 1 - index % LINE : index % LINE;
+    const int line = index / LINE;
+    const int counter = index == last + 1 ? run : 0;
+    const bool step = Slide(alongColumns ? line : along, alongColumns ? along : line,
+                            std::integral_constant<int, STEP_X>{}, std::integral_constant<int, STEP_Y>{}, counter);
+    moved = moved || step;
+    last = step ? index : NONE;
+    run = counter + 1;
   }
   return moved;
 }
@@ -270,12 +286,14 @@ inline bool BasicBoard<Listener>::Slide(int x, int y, StepX stepX, StepY stepY, 
   _board[ty][tx].top = kind;
   origin.top = Tile::NOTHING;
   _pieces ^= Bit(x, y) | Bit(tx, ty);
-  if (fruit) {
-    _fruitMoved = true;
-    _fruitMayPair = _fruitMayPair || (tx + 1 < width && _board[ty][tx + 1].top == kind) ||
-                    (tx > 0 && _board[ty][tx - 1].top == kind) || (ty > 0 && _board[ty - 1][tx].top == kind) ||
-                    (ty + 1 < height && _board[ty + 1][tx].top == kind);
-  }
+  // Computed without branches, as where pieces stop is hard to foresee: a neighbour beyond
+  // the edge reads the tile itself and counts not.
+  const bool kin = ((tx + 1 < width) & (_board[ty][std::min(tx + 1, width - 1)].top == kind)) |
+                   ((tx > 0) & (_board[ty][std::max(tx - 1, 0)].top == kind)) |
+                   ((ty > 0) & (_board[std::max(ty - 1, 0)][tx].top == kind)) |
+                   ((ty + 1 < height) & (_board[std::min(ty + 1, height - 1)][tx].top == kind));
+  _fruitMoved = _fruitMoved | fruit;
+  _fruitMayPair = _fruitMayPair | (fruit & kin);
   DynamicItem* piece = MoveTile(x, y, tx, ty);
   _listener->SetDestination(piece, GetTileCenterX(tx), GetTileCenterY(ty));
   _listener->SetMoving(piece, true, static_cast<float>(moveDelayCounter) * MOVE_DELAY);
@@ -415,7 +433,7 @@ void BasicBoard<Listener>::ReadPieces() {
   _pieces = 0;
   for (int r = 0; r < _height; ++r) {
     for (int c = 0; c < _width; ++c) {
-      _pieces |= _board[r][c].IsMovable() ? Bit(c, r) : 0;
+      _pieces |= static_cast<std::uint64_t>(_board[r][c].IsMovable()) << (r * BOARD_X_MAX + c);
     }
   }
   _piecesKnown = true;

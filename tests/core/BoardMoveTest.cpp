@@ -60,6 +60,17 @@ const MoveCase MOVE_CASES[] = {
      {"dest 0,2 0,3", "moving 0,2 true 0", "dest 0,0 0,2", "moving 0,0 true 0"}},
     {"up moves the top piece first", {"..", "a.", "b."}, eMove::UP, {"a.", "b.", ".."}, true,
      {"dest 0,1 0,0", "moving 0,1 true 0", "dest 0,2 0,1", "moving 0,2 true 5"}},
+    {"each row starts its own wave, the top row first", {"a. b. .. .. .. .. .. ..", "c. .. .. .. .. .. .. d."},
+     eMove::RIGHT, {".. .. .. .. .. .. a. b.", ".. .. .. .. .. .. c. d."}, true,
+     {"dest 1,0 7,0", "moving 1,0 true 0", "dest 0,0 6,0", "moving 0,0 true 5", "dest 0,1 6,1",
+      "moving 0,1 true 0"}},
+    {"each column starts its own wave, the left one first", {"a. b.", "c. ..", ".. .."}, eMove::DOWN,
+     {".. ..", "a. ..", "c. b."}, true,
+     {"dest 0,1 0,2", "moving 0,1 true 0", "dest 0,0 0,1", "moving 0,0 true 5", "dest 1,0 1,2",
+      "moving 1,0 true 0"}},
+    {"a row's last piece does not delay the next row's first", {".. .. .. .. .. .. .. a.", ".. b. .. .. .. .. .. .."},
+     eMove::LEFT, {"a. .. .. .. .. .. .. ..", "b. .. .. .. .. .. .. .."}, true,
+     {"dest 7,0 0,0", "moving 7,0 true 0", "dest 1,1 0,1", "moving 1,1 true 0"}},
 };
 
 class BoardMove : public testing::TestWithParam<MoveCase> {};
