@@ -166,6 +166,11 @@ bool BasicBoard<Listener>::Move(eMove aDirection) {
   if (!_piecesKnown) {
     ReadPieces();
   }
+  // Also a board that has loaded no level yet.
+  if (_pieces == 0) {
+    _moving = false;
+    return false;
+  }
   // Local copies: the tile writes of a move could otherwise alias the sizes.
   const int width = _width;
   const int height = _height;

@@ -116,4 +116,14 @@ TEST(BoardMoveRefs, DangersAreForgottenByTheNextMove) {
   EXPECT_FALSE(board.SomeoneInMud());
 }
 
+TEST(BoardMoveUnloaded, ABoardWithoutALevelMovesNothing) {
+  RecordingListener listener;
+  Board board(listener);
+  for (int direction = 0; direction < MOVE_DIRECTIONS; ++direction) {
+    EXPECT_FALSE(board.Move(static_cast<eMove>(direction)));
+  }
+  EXPECT_FALSE(board.Moving());
+  EXPECT_TRUE(listener.calls.empty());
+}
+
 }  // namespace
