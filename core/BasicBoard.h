@@ -362,38 +362,44 @@ bool BasicBoard<Listener>::Match() {
   if (_settled && _fruitMoved && !_fruitMayPair) {
     return false;
   }
+  if (!_piecesKnown) {
+    ReadPieces();
+  }
   const int width = _width;
   const int height = _height;
   bool allGone = true;
   int pairs = 0;
-  for (int r = 0; r < height; ++r) {
-    for (int c = 0; c < width; ++c) {
-      Tile& tile = _board[r][c];
-      if (!tile.IsFruit()) {
-        continue;
-      }
-      // Neighbours in the order right, left, up, down; the first equal one pairs.
-      const int kind = tile.top;
-      int nx = -1;
-      int ny = -1;
-      if (c + 1 < width && _board[r][c + 1].top == kind) {
-        nx = c + 1, ny = r;
-      } else if (c > 0 && _board[r][c - 1].top == kind) {
-        nx = c - 1, ny = r;
-      } else if (r > 0 && _board[r - 1][c].top == kind) {
-        nx = c, ny = r - 1;
-      } else if (r + 1 < height && _board[r + 1][c].top == kind) {
-        nx = c, ny = r + 1;
-      }
-      if (nx >= 0) {
-        SetHeartAnim(c, r, nx, ny);
-        ClearTile(c, r);
-        ClearTile(nx, ny);
-        ++pairs;
-        continue;
-      }
-      allGone = false;
+  // Only pieces can be fruits; their bits run in reading order. One cleared as an earlier
+  // fruit's partner is no fruit any more when its turn comes.
+  for (std::uint64_t pieces = _pieces; pieces != 0; pieces &= pieces - 1) {
+    const int index = std::countr_zero(pieces);
+    const int c = index % BOARD_X_MAX;
+    const int r = index / BOARD_X_MAX;
+    Tile& tile = _board[r][c];
+    if (!tile.IsFruit()) {
+      continue;
     }
+    // Neighbours in the order right, left, up, down; the first equal one pairs.
+    const int kind = tile.top;
+    int nx = -1;
+    int ny = -1;
+    if (c + 1 < width && _board[r][c + 1].top == kind) {
+      nx = c + 1, ny = r;
+    } else if (c > 0 && _board[r][c - 1].top == kind) {
+      nx = c - 1, ny = r;
+    } else if (r > 0 && _board[r - 1][c].top == kind) {
+      nx = c, ny = r - 1;
+    } else if (r + 1 < height && _board[r + 1][c].top == kind) {
+      nx = c, ny = r + 1;
+    }
+    if (nx >= 0) {
+      SetHeartAnim(c, r, nx, ny);
+      ClearTile(c, r);
+      ClearTile(nx, ny);
+      ++pairs;
+      continue;
+    }
+    allGone = false;
   }
   if (pairs == 2) {
     _listener->SetAchievement(IBoardListener::ACHIEVEMENT_MATCHES);
