@@ -93,6 +93,11 @@ const SightCase SIGHT_CASES[] = {
     {"looking off the board", {"a. R."}, false, {}},
     {"only the first anteater in reading order catches", {"R. a.", "R. b."}, true, {"anteater 1,0 0,0"}},
     {"a stone is not caught", {"R. o."}, false, {}},
+    {"a hedgehog hides the fruit", {"R. H. a."}, false, {}},
+    {"sight passes an arrow that would refuse a piece", {"R. .< a."}, true, {"anteater 2,0 0,0"}},
+    {"anteaters are read in reading order, not the fruits they see", {".. .. D.", "R. a. ..", ".. .. b."}, true,
+     {"anteater 2,2 2,0"}},
+    {"a blind anteater lets the next one catch", {"R. o. ..", "a. L. .."}, true, {"anteater 0,1 1,1"}},
 };
 
 class BoardSight : public testing::TestWithParam<SightCase> {};
