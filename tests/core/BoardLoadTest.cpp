@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/Board.h"
@@ -82,6 +86,42 @@ TEST(BoardLoad, TheWholeFloorMapFitsAnEightBySixBoard) {
   EXPECT_TRUE(board.LoadLevel(level, 2));
   level.firsttile = 0x12;
   EXPECT_FALSE(board.LoadLevel(level, 2));
+}
+
+// Writes down, in one list, every floor tile and piece the board creates, with its position.
+class CreationListener : public RecordingListener {
+ public:
+  std::vector<std::string> created;
+
+  void CreateFloorTile(int templateIndex, float x, float y) override {
+    created.push_back("floor " + std::to_string(templateIndex) + " " + Format(x) + " " + Format(y));
+    RecordingListener::CreateFloorTile(templateIndex, x, y);
+  }
+  DynamicItem* CreateDynamicItem(int type, float x, float y) override {
+    created.push_back("piece " + std::to_string(type) + " " + Format(x) + " " + Format(y));
+    return RecordingListener::CreateDynamicItem(type, x, y);
+  }
+
+ private:
+  static std::string Format(float value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.3f", static_cast<double>(value));
+    return text;
+  }
+};
+
+TEST(BoardLoad, EachTileMakesItsFloorAtItsCornerThenItsPieceAtItsCentre) {
+  LevelRecord level;
+  level.dimx = 2;
+  level.dimy = 2;
+  // A fruit on the low-nibble floor, an empty high-nibble floor, a stone, an empty low-nibble floor.
+  level.board = {128 | 1, Tile::FRUIT_FIRST, 0, 0, 14, Tile::STONE, 128, 0};
+  CreationListener listener;
+  Board board(listener);
+  ASSERT_TRUE(board.LoadLevel(level, 0));
+  EXPECT_EQ(listener.created, (std::vector<std::string>{"floor 1 -0.940 0.660", "piece 0 -0.470 0.190",
+                                                        "floor 5 0.000 0.660", "floor 5 -0.940 -0.280",
+                                                        "piece 13 -0.470 -0.750", "floor 1 0.000 -0.280"}));
 }
 
 TEST(BoardLoad, TileCentresFollowTheBoardSize) {
