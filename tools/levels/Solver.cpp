@@ -91,8 +91,10 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
     }
     return position;
   };
+  // The top codes of the position being expanded, kept so that each of its moves starts
+  // from them again: restoring a position rewrites only these codes, not the whole board.
+  unsigned char tops[MAX_CELLS];
   const auto decode = [&](const Position& position) {
-    unsigned char tops[MAX_CELLS];
     for (std::size_t group = 0; group < MAX_CELLS / 8; ++group) {
       std::uint64_t bytes = (position[group / 2] >> (32 * (group % 2))) & 0xFFFFFFFFull;
       bytes = (bytes | bytes << 16) & 0x0000FFFF0000FFFFull;
@@ -100,6 +102,8 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
       bytes = (bytes | bytes << 4) & 0x0F0F0F0F0F0F0F0Full;
       std::memcpy(tops + 8 * group, &bytes, 8);
     }
+  };
+  const auto restore = [&]() {
     const unsigned char* next = tops;
     for (int r = 0; r < height; ++r) {
       Tile* row = &board.At(0, r);
@@ -136,17 +140,21 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
     }
     ++result.expanded;
     decode(_positions[current]);
-    // Every position but the start is one that a Match left.
-    if (current != 0) {
-      board.MarkSettled();
-    }
-    const SolverBoard start = board;
+    // A position holds only top codes: the rest of what the board knows of it is reread
+    // from them. Every position but the start is one that a Match left.
+    const auto setUp = [&]() {
+      restore();
+      if (current != 0) {
+        board.MarkSettled();
+      }
+    };
+    setUp();
     int count = 0;
     // A move that moved nothing left the board as it was, so it needs no restoring.
     bool changed = false;
     for (int direction = 0; direction < MOVE_DIRECTIONS; ++direction) {
       if (changed) {
-        board = start;
+        setUp();
       }
       const MoveOutcome outcome = PlayMove(board, static_cast<eMove>(direction));
       changed = outcome != MoveOutcome::NOTHING_MOVED;
