@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LevelRecord.h"
+#include "tools/levels/LargePageAllocator.h"
 
 struct SolveResult {
   enum class Outcome { SOLVED, UNSOLVABLE, GAVE_UP, TOO_LONG, INVALID };
@@ -47,9 +48,9 @@ class Solver {
   static std::size_t Index(std::uint64_t entry) { return (entry & 0xFFFFFFFFull) - 1; }
 
   std::size_t _maxStates;
-  std::vector<Position> _positions;
-  std::vector<std::uint32_t> _parents;  // parent index << 2 | move; the start has none
-  std::vector<std::uint64_t> _table;    // Entry of a position, 0 = free slot
+  std::vector<Position, LargePageAllocator<Position>> _positions;
+  std::vector<std::uint32_t, LargePageAllocator<std::uint32_t>> _parents;  // parent index << 2 | move; the start has none
+  std::vector<std::uint64_t, LargePageAllocator<std::uint64_t>> _table;    // Entry of a position, 0 = free slot
   std::size_t _mask = 0;
   int _slotBits = 0;
 };
