@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/BasicBoard.h"
 #include "core/SilentBoardListener.h"
@@ -120,15 +121,54 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
   const Position first = encode();
   Insert(first, Hash(first), 0);
 
-  // The four successors of a position are made first and their table slots fetched ahead,
-  // so the cache misses of the lookups overlap instead of queueing one behind the other.
-  Position successors[MOVE_DIRECTIONS];
-  std::uint64_t hashes[MOVE_DIRECTIONS];
-  int directions[MOVE_DIRECTIONS];
+  // The successors of a position are made and their table slots fetched ahead, but they
+  // join the table only once the next position's successors are made too: the cache misses
+  // of the lookups then overlap with a whole position's moves instead of queueing behind
+  // one another. They still join in the order a plain breadth-first search adds them, and
+  // before anything reads the count of positions.
+  struct Successors {
+    Position positions[MOVE_DIRECTIONS];
+    std::uint64_t hashes[MOVE_DIRECTIONS];
+    std::uint32_t links[MOVE_DIRECTIONS];
+    int count = 0;
+    std::size_t parent = 0;
+  };
+  Successors made;
+  Successors waiting;
+  // Fetches ahead the known position that a waiting successor's first slot names, if its
+  // tag matches.
+  const auto fetchKnown = [&]() {
+    for (int i = 0; i < waiting.count; ++i) {
+      const std::uint64_t entry = _table[Slot(waiting.hashes[i])];
+      if (entry != 0 && SameTag(entry, waiting.hashes[i])) {
+        __builtin_prefetch(&_positions[Index(entry)]);
+      }
+    }
+  };
+  // Adds the waiting successors; false when the search gave up on the way, as it gives up
+  // right after the position that filled the table.
+  const auto addWaiting = [&]() {
+    for (int i = 0; i < waiting.count; ++i) {
+      if (Insert(waiting.positions[i], waiting.hashes[i], waiting.links[i]) && _positions.size() >= _maxStates) {
+        result.outcome = SolveResult::Outcome::GAVE_UP;
+        result.states = _positions.size();
+        result.expanded = waiting.parent + 1;
+        return false;
+      }
+    }
+    waiting.count = 0;
+    return true;
+  };
   // Positions are found layer by layer: those before layerEnd lie depth moves from the start.
   int depth = 0;
   std::size_t layerEnd = 1;
-  for (std::size_t current = 0; current < _positions.size(); ++current) {
+  for (std::size_t current = 0;; ++current) {
+    if ((current >= _positions.size() || current == layerEnd) && !addWaiting()) {
+      return result;
+    }
+    if (current >= _positions.size()) {
+      break;
+    }
     if (current == layerEnd) {
       ++depth;
       layerEnd = _positions.size();
@@ -149,7 +189,8 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
       }
     };
     setUp();
-    int count = 0;
+    made.count = 0;
+    made.parent = current;
     // A move that moved nothing left the board as it was, so it needs no restoring.
     bool changed = false;
     for (int direction = 0; direction < MOVE_DIRECTIONS; ++direction) {
@@ -162,6 +203,9 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
         continue;
       }
       if (outcome == MoveOutcome::WON) {
+        if (!addWaiting()) {
+          return result;
+        }
         result.outcome = SolveResult::Outcome::SOLVED;
         result.solution.push_back(direction);
         for (std::size_t at = current; at != 0; at = _parents[at] >> 2) {
@@ -171,27 +215,17 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
         result.states = _positions.size();
         return result;
       }
-      successors[count] = encode();
-      hashes[count] = Hash(successors[count]);
-      directions[count] = direction;
-      __builtin_prefetch(&_table[Slot(hashes[count])]);
-      ++count;
+      const int i = made.count++;
+      made.positions[i] = encode();
+      made.hashes[i] = Hash(made.positions[i]);
+      made.links[i] = static_cast<std::uint32_t>(current << 2 | static_cast<std::size_t>(direction));
+      __builtin_prefetch(&_table[Slot(made.hashes[i])]);
     }
-    // Likewise the known position a successor's first slot names, if its tag matches.
-    for (int i = 0; i < count; ++i) {
-      const std::uint64_t entry = _table[Slot(hashes[i])];
-      if (entry != 0 && SameTag(entry, hashes[i])) {
-        __builtin_prefetch(&_positions[Index(entry)]);
-      }
+    fetchKnown();
+    if (!addWaiting()) {
+      return result;
     }
-    for (int i = 0; i < count; ++i) {
-      const auto link = static_cast<std::uint32_t>(current << 2 | static_cast<std::size_t>(directions[i]));
-      if (Insert(successors[i], hashes[i], link) && _positions.size() >= _maxStates) {
-        result.outcome = SolveResult::Outcome::GAVE_UP;
-        result.states = _positions.size();
-        return result;
-      }
-    }
+    std::swap(made, waiting);
   }
   result.outcome = SolveResult::Outcome::UNSOLVABLE;
   result.states = _positions.size();
