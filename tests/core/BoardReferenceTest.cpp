@@ -225,8 +225,9 @@ std::vector<std::string> RandomPicture(unsigned& seed) {
   return rows;
 }
 
-TEST(BoardReference, RandomGamesAskTheSceneWhatThePlainRulesAsk) {
-  unsigned seed = 2024;
+// Plays random games on both boards. With resettle, the tuned board is told after each
+// pairing pass (as the solver does when it brings back a position) that its tiles are settled.
+void PlayRandomGames(unsigned seed, bool resettle) {
   for (int game = 0; game < 400; ++game) {
     const std::vector<std::string> picture = RandomPicture(seed);
     RecordingListener listener;
@@ -246,8 +247,16 @@ TEST(BoardReference, RandomGamesAskTheSceneWhatThePlainRulesAsk) {
       ASSERT_EQ(board.Match(), plain.Match());
       ASSERT_EQ(listener.calls, plain.calls);
       ASSERT_EQ(BoardPicture::Draw(board), plain.Draw());
+      // A pass skipped for mud left the tiles as the move did, which may hold a pair.
+      if (resettle && !board.SomeoneInMud()) {
+        board.MarkSettled();
+      }
     }
   }
 }
+
+TEST(BoardReference, RandomGamesAskTheSceneWhatThePlainRulesAsk) { PlayRandomGames(2024, false); }
+
+TEST(BoardReference, RandomGamesResettledAfterEachPassAgreeToo) { PlayRandomGames(4051, true); }
 
 }  // namespace
