@@ -13,17 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/content/ContentSources.h"
+
 namespace {
+
+using ContentSources::kContent;
+using ContentSources::ReadJson;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-const fs::path kContent = PAIRADISE_SOURCE_CONTENT_DIR;
-
-json ReadJson(const fs::path& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, /*allow_exceptions=*/false);
-}
 
 std::map<std::string, json> ReadFolder(const fs::path& folder) {
   std::map<std::string, json> documents;
@@ -50,10 +48,6 @@ const std::map<std::string, json>& Controllers() {
 const std::map<std::string, json>& Templates() {
   static const auto templates = ReadFolder(kContent / "prefabs");
   return templates;
-}
-
-bool SpriteHasSource(const std::string& name) {
-  return fs::exists(kContent / "art" / (name + ".svg")) || fs::exists(kContent / "art" / (name + ".jpg"));
 }
 
 // Every object of a template tree, keyed by its path below the root ("" for the root).
@@ -190,7 +184,7 @@ TEST(ContentSprites, EverySpriteAControllerOrTemplateNamesHasASource) {
         for (const auto& key : track["keys"]) {
           const std::string sprite = key[1].get<std::string>();
           if (sprite.find("{skin}") != std::string::npos) continue;
-          EXPECT_TRUE(SpriteHasSource(sprite)) << name << "." << stateName << " names " << sprite;
+          EXPECT_TRUE(ContentSources::HasPicture(sprite)) << name << "." << stateName << " names " << sprite;
         }
       }
     }
@@ -203,7 +197,7 @@ TEST(ContentSprites, EverySpriteAControllerOrTemplateNamesHasASource) {
         const json* component = FindComponent(*object, type);
         if (component == nullptr || !component->contains("sprite")) continue;
         const std::string sprite = (*component)["sprite"].get<std::string>();
-        EXPECT_TRUE(SpriteHasSource(sprite)) << file << " object '" << path << "' names " << sprite;
+        EXPECT_TRUE(ContentSources::HasPicture(sprite)) << file << " object '" << path << "' names " << sprite;
       }
     }
   }

@@ -10,19 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/content/ContentSources.h"
+
 namespace {
+
+using ContentSources::HasPicture;
+using ContentSources::kContent;
+using ContentSources::ReadJson;
+using ContentSources::Template;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-const fs::path kContent = PAIRADISE_SOURCE_CONTENT_DIR;
-
-json ReadJson(const fs::path& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, /*allow_exceptions=*/false);
-}
-
-json Template(const std::string& name) { return ReadJson(kContent / "prefabs" / (name + ".json")); }
 
 const json* Component(const json& object, const std::string& type) {
   if (!object.contains("components")) return nullptr;
@@ -44,10 +42,6 @@ const json* Find(const json& object, const std::string& path) {
     }
   }
   return nullptr;
-}
-
-bool HasPicture(const std::string& sprite) {
-  return fs::exists(kContent / "art" / (sprite + ".svg")) || fs::exists(kContent / "art" / (sprite + ".jpg"));
 }
 
 TEST(ContentLookups, PartsTheScreensFindByNameExist) {

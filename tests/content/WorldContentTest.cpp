@@ -15,13 +15,17 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "tests/content/ContentSources.h"
 
 namespace {
+
+using ContentSources::kContent;
+using ContentSources::ReadJson;
+using ContentSources::Template;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kContent = PAIRADISE_SOURCE_CONTENT_DIR;
 const fs::path kBuilt = fs::path(PAIRADISE_BUILT_CONTENT_DIR) / "art";
 
 constexpr int WORLDS = 3;
@@ -29,13 +33,6 @@ constexpr int FIRST_DECORATION = 7;
 // Mud and the four arrow floors sit at the same indices in every world.
 constexpr int MUD = 21;
 constexpr int LAST_FLOOR = 25;
-
-json ReadJson(const fs::path& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, /*allow_exceptions=*/false);
-}
-
-json Template(const std::string& name) { return ReadJson(kContent / "prefabs" / (name + ".json")); }
 
 std::string Item(int world, int index) { return "World" + std::to_string(world) + " Item " + std::to_string(index); }
 
