@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ContentFolder.h"
+#include "tests/engine/UiPanel.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ using Engine::RectTransform;
 using Engine::SceneObject;
 using Engine::Vec2;
 
-SceneObject& Panel(const char* name, SceneObject& parent, Vec2 size, Vec2 position) {
-  SceneObject& object = SceneObject::Create(name, &parent);
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return object;
-}
+using EngineTest::Panel;
 
 // A 640 x 400 screen: half the reference size, so one screen pixel is two reference pixels.
 class UiStage {

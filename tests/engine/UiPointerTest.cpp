@@ -10,6 +10,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "tests/engine/UiPanel.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ using Engine::Selectable;
 using Engine::Toggle;
 using Engine::Vec2;
 
-SceneObject& Panel(const char* name, SceneObject& parent, Vec2 size, Vec2 position) {
-  SceneObject& object = SceneObject::Create(name, &parent);
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return object;
-}
+using EngineTest::Panel;
 
 // A 1280 x 800 canvas (screen pixels = reference pixels, origin bottom left, centre 640, 400).
 struct Screen {
