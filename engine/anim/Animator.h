@@ -1,6 +1,6 @@
 // Plays the states of an animation controller (AnimationController.h) on its object and
 // the object's parts. One state plays at a time; Play starts a state from its beginning,
-// and the pose follows game time once per frame, after the updates (the AfterUpdate phase),
+// and the pose follows game time once per frame, after the updates (the Animators frame slot),
 // while the animator is active and enabled. Events of a state call OnAnimationEvent(method)
 // on every component of the animated object when playback passes their time.
 //

@@ -8,7 +8,7 @@
 namespace Engine {
 
 AnimatorRunner::AnimatorRunner(Runtime& runtime) : runtime_(runtime) {
-  runtime.AddFrameHook(FramePhase::AfterUpdate, [this] { Advance(); });
+  runtime.AddFrameHook(FrameSlot::Animators, [this] { Advance(); });
 }
 
 void AnimatorRunner::Add(Animator& animator) {

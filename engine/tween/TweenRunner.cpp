@@ -7,7 +7,7 @@
 namespace Engine {
 
 TweenRunner::TweenRunner(Runtime& runtime) : runtime_(runtime) {
-  runtime.AddFrameHook(FramePhase::AfterUpdate, [this] { Advance(); });
+  runtime.AddFrameHook(FrameSlot::Tweens, [this] { Advance(); });
 }
 
 std::shared_ptr<Tween> TweenRunner::Add(TweenTarget target, TweenValue to, float seconds) {

@@ -1,4 +1,4 @@
-// The runtime's tweens: advanced once per frame after the updates (the AfterUpdate phase),
+// The runtime's tweens: advanced once per frame after the updates (the Tweens frame slot),
 // in the order they were made. A tween made during a frame's updates moves in that frame;
 // one made by a tween's completion callback moves from the next frame on.
 #pragma once
