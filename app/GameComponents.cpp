@@ -1,7 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "field/FieldComponents.h"
-#include "lib/particles/SpriteParticlesComponents.h"
+#include "lib/particles/ParticleComponents.h"
 #include "scenery/SceneryComponents.h"
 #include "screen/ScreenFrameComponents.h"
 

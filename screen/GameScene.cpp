@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "field/ItemParticleBudget.h"
 #include "field/Layers.h"
 #include "field/TopParticles.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
@@ -63,12 +64,8 @@ SceneObject& Canvas(const char* name, int order) {
   return object;
 }
 
-Lib::SpriteParticles::SpriteParticlesEmitter& AddEmitter(SceneObject& object, SceneObject* parent) {
-  auto& emitter = object.AddComponent<Lib::SpriteParticles::SpriteParticlesEmitter>();
-  emitter.SetMaxParticles(Lib::SpriteParticles::ITEM_PARTICLES_CAPACITY);
-  emitter.SetParticlePrefab(PARTICLE_TEMPLATE);
-  emitter.Parent(parent);
-  return emitter;
+void AddEmitter(SceneObject& object, int capacity) {
+  object.AddComponent<Lib::SpriteParticles::SpriteParticlesEmitter>().SetParticlePrefab(PARTICLE_TEMPLATE, capacity);
 }
 
 }  // namespace
@@ -81,7 +78,8 @@ void BuildGameScene() {
   SceneObject& floorTiles = SceneObject::Create("Floor Tiles");
   SceneObject& items = SceneObject::Create("Items");
   SceneObject& topParticlesLayer = SceneObject::Create("Top Particles");
-  AddEmitter(topParticlesLayer, nullptr);
+  // A heart or a fight cloud lives as long as its one-second animation, the emitter's default.
+  AddEmitter(topParticlesLayer, Lib::SpriteParticles::SpriteParticlesEmitter::DEFAULT_MAX_PARTICLES);
   auto& topParticles = topParticlesLayer.AddComponent<TopParticles>();
   SceneObject& skyLayer = SceneObject::Create("Sky");
   SceneObject* skyObject = Engine::Templates::Instantiate("Sky", &skyLayer);
@@ -93,7 +91,9 @@ void BuildGameScene() {
 
   SceneObject& controllerObject = SceneObject::Create("Game Controller");
   controllerObject.AddComponent<Engine::AudioSource>();
-  AddEmitter(controllerObject, &items);
+  // The controller sits at the origin, as the items layer does, so its particles share the
+  // pieces' frame.
+  AddEmitter(controllerObject, ITEM_PARTICLES_CAPACITY);
   controllerObject.AddComponent<Layers>().Set({&background, &floorTiles, &items, &topParticles, &skyLayer, &gui, &dialogs});
 
   GameController::Setup setup;
