@@ -67,6 +67,7 @@ class FieldStage final : public GameScreenServices {
     _characters.push_back("Anteater");
 
     Engine::SceneObject& root = Engine::SceneObject::Create("Game");
+    _root = &root;
     Engine::SceneObject& background = Engine::SceneObject::Create("Background", &root);
     floorTiles = &Engine::SceneObject::Create("Floor Tiles", &root);
     items = &Engine::SceneObject::Create("Items", &root);
@@ -85,6 +86,15 @@ class FieldStage final : public GameScreenServices {
     field = std::make_unique<GameField>(*this);
     root.AddComponent<FieldDriver>().field = field.get();
   }
+
+  ~FieldStage() {
+    field.reset();
+    if (Engine::SceneObject* root = _root.Get()) {
+      Engine::DestroyImmediate(*root);
+    }
+  }
+  FieldStage(const FieldStage&) = delete;
+  FieldStage& operator=(const FieldStage&) = delete;
 
   int World() const override { return _world; }
   int Level() const override { return 0; }
@@ -139,6 +149,7 @@ class FieldStage final : public GameScreenServices {
   std::array<StaticItemArray, 3> _worldItems;
   std::vector<std::string> _characters;
   Layers* _layers = nullptr;
+  Engine::Ref<Engine::SceneObject> _root;
 };
 
 // A headless game with the built content, the field's and the particles' components, the
@@ -157,6 +168,7 @@ class FieldFixture : public ::testing::Test {
   ~FieldFixture() override { Globals::SaveLoaded().Clear(); }
 
   FieldStage& Stage(int world = 0) {
+    stage.reset();
     stage = std::make_unique<FieldStage>(world);
     return *stage;
   }
