@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
@@ -12,8 +13,11 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/SpriteRenderer.h"
 #include "field/ItemParticleBudget.h"
+#include "field/StaticItem.h"
 #include "lib/particles/SpriteParticle.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
+#include "tests/core/BoardPicture.h"
+#include "tests/field/FieldStage.h"
 
 namespace {
 
@@ -41,6 +45,33 @@ TEST(ItemParticleBudgetTest, NoTownLevelHasMoreEffectDecorationsThanTheBudgetCou
     }
     EXPECT_LE(effects, TOWN_EFFECT_DECORATIONS_PER_LEVEL) << "level " << level;
   }
+}
+
+// The budget's counts are what the field's effects really emit.
+using ItemEffectsTest = FieldTest::FieldFixture;
+
+TEST_F(ItemEffectsTest, AFruitInMudEmitsTheSplashTheBudgetCounts) {
+  Load(BoardPicture::Level({"a. .~ .. ..", "o. .. .. .."}));
+  Field().SetInput(eMove::RIGHT);
+  StepUntil(eFieldState::DYING);
+  ASSERT_EQ(Field().State(), eFieldState::DYING);
+  EXPECT_EQ(stage->emitter->Count(), MUD_SPLASH_PARTICLES);
+}
+
+TEST_F(ItemEffectsTest, AHousesEffectsEmitWhatTheBudgetCounts) {
+  Stage(TOWN_WORLD);
+  Engine::SceneObject* house = Engine::Templates::Instantiate("World1 Item 14", stage->items);
+  ASSERT_NE(house, nullptr);
+  auto* effects = house->GetComponent<StaticItem>();
+  ASSERT_NE(effects, nullptr);
+  effects->SetId(14);
+  std::set<int> emitted;
+  for (int effect = 0; effect < 40; ++effect) {
+    stage->emitter->KillAllParticles(true);
+    effects->W1ParticleEffects(*stage->emitter);
+    emitted.insert(stage->emitter->Count());
+  }
+  EXPECT_EQ(emitted, (std::set<int>{LIGHT_PARTICLES, SMOKE_PUFF_PARTICLES}));
 }
 
 // An emitter of the item capacity, its particles playing a one-shot "Show" of ten seconds.
