@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "scenery/Sky.h"
@@ -26,10 +27,11 @@ class SkyTest : public SceneryTest::SceneryFixture {
     Open(7);
   }
 
-  // A new scene with the sky, on the random stream of seed.
-  void Open(std::uint32_t seed) {
+  // A new scene with the sky, on the random stream of seed, seen by a camera of the given
+  // half-height.
+  void Open(std::uint32_t seed, float halfHeight = 4.0f) {
     Engine::Random::Seed(seed);
-    SceneObject& root = Build("Sky");
+    SceneObject& root = Build("Sky", halfHeight);
     sky = root.GetComponent<Sky>();
     ASSERT_NE(sky, nullptr);
     clouds = {root.FindChild("Cloud0"), root.FindChild("Cloud1")};
@@ -150,6 +152,46 @@ TEST_F(SkyTest, SunRaysSwayAroundTheirPlacesWithTheirPeriods) {
       const double phase = std::fmod(t, SunRay::SUNLIGHT_SPEED[ray]) / SunRay::SUNLIGHT_SPEED[ray] * 2.0 * M_PI;
       const double sway = ray % 2 == 0 ? std::cos(phase) : std::sin(phase);
       EXPECT_NEAR(RayX(ray), SunRay::SUNLIGHT_OFFSET[ray] - 6.4 + SunRay::SUNLIGHT_SCALE[ray] * sway, 1e-5);
+    }
+  }
+}
+
+TEST_F(SkyTest, RaysHangFromTheTopOfTheViewButNeverAboveThePictures) {
+  struct Case {
+    const char* name;
+    float halfHeight;
+    float raysY;
+  };
+  const Case cases[] = {
+      {"a view lower than the frame", 3.6f, 3.7f},
+      {"the reference view", 4.0f, 4.1f},
+      {"an upright phone's tall view", 13.87f, 4.1f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(7, c.halfHeight);
+    host.Step(FRAME);
+    EXPECT_NEAR(rays->WorldPosition().y, c.raysY, 1e-5f);
+    EXPECT_NEAR(rays->WorldPosition().x, 0.0f, 1e-6f);
+  }
+}
+
+TEST_F(SkyTest, RaysFollowTheTopEdgeWhenTheViewChanges) {
+  Open(7, 3.6f);
+  host.Step(FRAME);
+  Engine::Camera::Main()->SetOrthographicSize(3.9f);
+  host.Step(FRAME);
+  EXPECT_NEAR(rays->WorldPosition().y, 4.0f, 1e-5f);
+}
+
+TEST_F(SkyTest, OnATallViewCloudsKeepToTheSkyOfThePictures) {
+  for (int seed = 0; seed < 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Open(static_cast<std::uint32_t>(seed), 13.87f);
+    host.Step(FRAME);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_GE(clouds[i]->LocalPosition().y, -0.6f * 4.0f - 1e-5f);
+      EXPECT_LE(clouds[i]->LocalPosition().y, 0.55f * 4.0f + 1e-5f);
     }
   }
 }
