@@ -47,7 +47,7 @@ if [ "$(id -u)" != 0 ] || [ "${#as_nobody[@]}" -gt 0 ]; then
   played_save "$dir"
   before="$(sha256sum <"$dir/saveGame.dat")"
   chmod 600 "$dir/saveGame.dat"
-  chmod 1777 "$dir"
+  chmod 777 "$dir"
   if [ "$(id -u)" != 0 ]; then
     chmod 000 "$dir/saveGame.dat"
   fi
