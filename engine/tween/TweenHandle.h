@@ -55,6 +55,7 @@ class TweenHandle {
   explicit operator bool() const { return IsAlive(); }
 
  private:
+  friend class SequenceHandle;
   Tween* Get() const;
   std::weak_ptr<Tween> tween_;
 };

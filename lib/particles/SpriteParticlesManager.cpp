@@ -14,7 +14,7 @@ namespace {
 class ParticlesFramePass {
  public:
   explicit ParticlesFramePass(Engine::Runtime& runtime) {
-    runtime.AddFrameHook(Engine::FramePhase::AfterUpdate, [] {
+    runtime.AddFrameHook(Engine::FrameSlot::Particles, [] {
       if (SpriteParticlesManager::IsAlive()) {
         SpriteParticlesManager::Instance().UpdateEmitters();
       }

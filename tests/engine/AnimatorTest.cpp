@@ -251,6 +251,19 @@ TEST_F(AnimatorTest, TimeScaleStopsAnimations) {
   EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.0f);
 }
 
+TEST_F(AnimatorTest, AnUnscaledAnimatorPlaysThroughAPauseAtItsSpeed) {
+  animator->Configure(nlohmann::json::parse(R"({"unscaledTime": true, "speed": 2})"));
+  EXPECT_TRUE(animator->UnscaledTime());
+  Engine::Time::SetTimeScale(0.0f);
+  host.StepFrames(15, kFrame);  // a quarter of a second of real time
+  EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 1e-4f);
+  EXPECT_NEAR(BodyY(), 1.0f, 1e-4f);
+  EXPECT_EQ(listener->events, (std::vector<std::string>{"OnLoop"}));
+  animator->SetUnscaledTime(false);
+  host.StepFrames(15, kFrame);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, UnknownStatesAndMissingPartsAreWarnedOnce) {
   animator->Play("Nope");
   animator->Play("Nope");
