@@ -192,6 +192,8 @@ struct IdleCase {
   std::vector<std::string> effects;
 };
 
+void PrintTo(const IdleCase& idle, std::ostream* out) { *out << idle.name; }
+
 class IdleEffects : public FieldFixture, public ::testing::WithParamInterface<IdleCase> {};
 
 // Resting long enough, every piece shows each of its idle effects, and nothing else.

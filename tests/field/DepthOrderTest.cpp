@@ -37,6 +37,7 @@ TEST_F(DepthOrderTest, APieceSortsByItsFeetLowerInFront) {
   EXPECT_EQ(back->SortingGroup()->SortingOrder(), -19);
   EXPECT_EQ(front->SortingGroup()->SortingOrder(), 74);
   EXPECT_EQ(back->SortingGroup()->SortingLayerName(), "Items");
+  EXPECT_EQ(back->itemType(), eItemType::DYNAMIC);
 }
 
 TEST_F(DepthOrderTest, APieceMovingDownComesForwardFrameByFrame) {
@@ -108,6 +109,7 @@ TEST_F(DepthOrderTest, DecorationsLieOnTheFloorOrStandAmongThePiecesWithTheirChi
   StaticItem& tree = *decorations[1];
   StaticItem& bush = *decorations[2];
 
+  EXPECT_EQ(tree.itemType(), eItemType::STATIC);
   EXPECT_TRUE(mud.IsFloor());
   EXPECT_FALSE(tree.IsFloor());
   EXPECT_EQ(mud.Id(), 21);
