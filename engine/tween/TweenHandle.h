@@ -47,6 +47,7 @@ class TweenHandle {
   void Kill();
 
   bool IsAlive() const;
+  // Not paused, not complete, and its object is active.
   bool IsPlaying() const;
   bool IsComplete() const;
   float Delay() const;

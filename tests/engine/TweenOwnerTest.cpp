@@ -37,7 +37,7 @@ class TweenOwnerTest : public ::testing::Test {
 
 TEST_F(TweenOwnerTest, ATweenOfASwitchedOffObjectWaitsAndGoesOnOnceItIsBack) {
   int completions = 0;
-  Tweens::LocalPositionX(*panel, 1.0f, 0.3f).SetDelay(0.1f).OnComplete([&] { ++completions; });
+  TweenHandle tween = Tweens::LocalPositionX(*panel, 1.0f, 0.3f).SetDelay(0.1f).OnComplete([&] { ++completions; });
   Tweens::LocalPositionX(*piece, 1.0f, 0.3f);
 
   host.StepFrames(12, kFrame);  // 0.2 s: the delay and 0.1 s of the move
@@ -46,6 +46,7 @@ TEST_F(TweenOwnerTest, ATweenOfASwitchedOffObjectWaitsAndGoesOnOnceItIsBack) {
   EXPECT_NEAR(panel->LocalPosition().x, 1.0f / 3.0f, 1e-4f) << "paused where it was";
   EXPECT_EQ(piece->LocalPosition().x, 1.0f);
   EXPECT_EQ(Tweens::Count(), 1u) << "paused, not killed";
+  EXPECT_FALSE(tween.IsPlaying());
 
   dialog->SetActive(true);
   host.StepFrames(11, kFrame);
