@@ -133,13 +133,19 @@ TEST_F(GameSceneTest, ALevelOfEachWorldBuildsWithItsSceneryAndNoError) {
 
 TEST_F(GameSceneTest, TheOpeningFadeHoldsTheFieldThenTheOverlayGoes) {
   GameController& controller = Open(0);
-  EXPECT_TRUE(controller.InputBlocked());
-  host_.StepSeconds(GameController::FADE_TIME + FRAME);
-  EXPECT_FALSE(controller.InputBlocked());
+  int frames = 1;
+  while (controller.InputBlocked() && frames < 60) {
+    host_.Step(FRAME);
+    ++frames;
+  }
+  EXPECT_NEAR(static_cast<float>(frames) * FRAME, GameController::FADE_TIME, FRAME);
+  EXPECT_FLOAT_EQ(controller.GetLevelStats().LevelTime(), 0.0f);
+  EXPECT_EQ(controller.Field().State(), eFieldState::START_DELAY);
   const auto overlays = Engine::FindAll<Engine::CanvasGroup>(true);
   ASSERT_EQ(overlays.size(), 1u);
   EXPECT_FALSE(overlays.front()->Object().ActiveSelf());
-  EXPECT_FLOAT_EQ(controller.GetLevelStats().LevelTime(), 0.0f);
+  host_.Step(FRAME);
+  EXPECT_FLOAT_EQ(controller.GetLevelStats().LevelTime(), FRAME);
 }
 
 TEST_F(GameSceneTest, AnArrowKeyMakesAMoveAndAKeyDuringTheMoveIsDropped) {

@@ -210,6 +210,8 @@ struct EarnedEvent {
   float delay;
 };
 
+void PrintTo(const EarnedEvent& event, std::ostream* out) { *out << event.name; }
+
 class AnEarnedAchievement : public FieldFixture, public ::testing::WithParamInterface<EarnedEvent> {};
 
 TEST_P(AnEarnedAchievement, IsShownOnlyOnceTheFieldIsDying) {
