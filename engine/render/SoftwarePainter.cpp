@@ -230,9 +230,6 @@ class SoftwarePainter::Crew {
 
 SoftwarePainter::SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch, int threads)
     : pixels_(pixels), width_(width), height_(height), pitch_(pitch) {
-  if (threads <= 0) {
-    threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-  }
   const int count = std::clamp(threads, 1, std::max(1, height));
   for (int i = 0; i < count; ++i) {
     bands_.push_back({height * i / count, height * (i + 1) / count, {}});

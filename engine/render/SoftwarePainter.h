@@ -17,9 +17,10 @@ namespace Engine {
 
 class SoftwarePainter : public Painter {
  public:
-  // pitch: bytes from one row to the next. The pixels are not owned. threads: 0 picks up
-  // to four from the machine's cores.
-  SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch, int threads = 0);
+  // pitch: bytes from one row to the next. The pixels are not owned. threads: bands drawn at
+  // once. One is the default: a frame of the game draws in about a millisecond, and waking
+  // helpers cost more than they saved (bench/painter_bench).
+  SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch, int threads = 1);
   ~SoftwarePainter() override;
   SoftwarePainter(const SoftwarePainter&) = delete;
   SoftwarePainter& operator=(const SoftwarePainter&) = delete;
