@@ -105,8 +105,9 @@ struct Window::Impl {
 
   // Sleeps until the next frame may begin, to well under a millisecond.
   void Pace() {
-    const double until = pacer.NextFrameAt(Seconds());
-    const WaitPlan plan = PlanWait(Seconds(), until);
+    const double now = Seconds();
+    const double until = pacer.NextFrameAt(now);
+    const WaitPlan plan = PlanWait(now, until);
     if (plan.sleepSeconds > 0.0) {
       std::this_thread::sleep_for(std::chrono::duration<double>(plan.sleepSeconds));
     }
