@@ -2,6 +2,15 @@
 function(pairadise_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference)
+  # GCC 12 runs these two only when it optimises, and there they report only false positives:
+  # -Wrestrict on std::string copies (GCC bug 105329), -Wnull-dereference inside the standard
+  # library's unique_ptr, shared_ptr, vector and streambuf, and on pointers our invariants
+  # hold non-null (a component's object, a checked lookup asked twice). Every warning they
+  # gave on our own code that could really be null was fixed; they stay on for other GCCs.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-null-dereference -Wno-restrict>)
+  endif()
   if(PAIRADISE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
