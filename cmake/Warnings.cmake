@@ -40,9 +40,11 @@ function(pairadise_library)
   endforeach()
 endfunction()
 
-# What every test runs with: no window on the screen and no sound from the speakers, also
-# from a plain `ctest` on a desktop. tests/build_rules checks that each variable arrives.
-set(PAIRADISE_TEST_ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+# What every test runs with, also from a plain `ctest` on a desktop: no window on the screen,
+# no sound from the speakers, and a data folder in the build tree, so a test that forgets
+# its own never reaches the player's saves. tests/build_rules checks that each one arrives.
+set(PAIRADISE_TEST_ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+  "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home")
 
 # One test executable per test folder, registered with CTest case by case.
 function(pairadise_test)
