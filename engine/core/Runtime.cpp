@@ -57,9 +57,9 @@ void Runtime::Step(float rawDeltaSeconds) {
   RunStarts();
   RunUpdates();
   ResumeRoutines();
-  for (const FramePhase phase : {FramePhase::AfterUpdate, FramePhase::Render}) {
+  for (const FrameSlot slot : FRAME_SLOTS) {
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
-      if (hooks_[i].first == phase) {
+      if (hooks_[i].first == slot) {
         // A copy: a hook may add another (a subsystem made on first use), which can move
         // the list while this one runs.
         const std::function<void()> hook = hooks_[i].second;
@@ -207,8 +207,8 @@ void Runtime::EndConstruction() {
   }
 }
 
-void Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-  hooks_.emplace_back(phase, std::move(hook));
+void Runtime::AddFrameHook(FrameSlot slot, std::function<void()> hook) {
+  hooks_.emplace_back(slot, std::move(hook));
 }
 
 RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {

@@ -9,10 +9,18 @@
 //   3. Update runs for every started, active and enabled component, in the same order;
 //      components added during this step get their Start and Update from the next frame;
 //   4. routines whose wait is over resume, in the order they were started;
-//   5. the frame hooks run by phase (AfterUpdate: tweens, animators, particles; then
-//      Render), each phase in registration order;
+//   5. the frame hooks run slot by slot, in the order of FrameSlot, whatever order the
+//      services behind them were first used in; hooks of one slot run in the order they
+//      were added:
+//        PointerDispatch  the user interface hands this frame's presses to its controls
+//                         (one place for the whole frame, see ui/PointerDispatcher.h),
+//        Tweens           tweens and sequences move (tween/TweenRunner.h),
+//        Animators        animators pose their objects (anim/AnimatorRunner.h),
+//        Particles        the particle systems of the layers above the engine move,
+//        Render           last look at the frame before it is drawn;
 //   6. end of frame: objects passed to Destroy are destroyed, then a scene load asked for
 //      during the frame takes place (its build runs before the next frame).
+// The window loop draws the frame once Step returns (sdl/Window.h).
 // Destroying an object calls OnDisable (where the component was live) and then OnDestroy
 // on every component of the subtree, parents before children. An object destroyed at once
 // leaves the hierarchy at once, but its memory is freed only at the end of the frame.
@@ -34,7 +42,10 @@
 
 namespace Engine {
 
-enum class FramePhase { AfterUpdate, Render };
+// The named places of step 5 above, in the order they run.
+enum class FrameSlot { PointerDispatch, Tweens, Animators, Particles, Render };
+inline constexpr FrameSlot FRAME_SLOTS[] = {FrameSlot::PointerDispatch, FrameSlot::Tweens, FrameSlot::Animators,
+                                            FrameSlot::Particles, FrameSlot::Render};
 
 using SceneBuilder = std::function<void()>;
 using TemplateBuilder = std::function<void(SceneObject& root)>;
@@ -92,7 +103,8 @@ class Runtime {
   void BeginConstruction();
   void EndConstruction();
 
-  void AddFrameHook(FramePhase phase, std::function<void()> hook);
+  // Runs hook every frame in its slot; a hook added while its slot runs joins in that frame.
+  void AddFrameHook(FrameSlot slot, std::function<void()> hook);
 
   // A subsystem that belongs to this runtime (tweens, animators, sound), made on first use
   // as T(Runtime&) and destroyed with the runtime, after its objects, newest first.
@@ -167,7 +179,7 @@ class Runtime {
   std::vector<std::pair<std::string, TemplateBuilder>> templates_;
   std::optional<std::string> pendingScene_;
   std::string activeScene_;
-  std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+  std::vector<std::pair<FrameSlot, std::function<void()>>> hooks_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   RoutineId nextRoutineId_ = 1;
   std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -28,6 +29,7 @@ void RegisterEngineComponents() {
   ComponentFactory::Register<Button>("Button");
   ComponentFactory::Register<Toggle>("Toggle");
   ComponentFactory::Register<CanvasGroup>("CanvasGroup");
+  ComponentFactory::Register<InputBlocker>("InputBlocker");
   ComponentFactory::Register<Animator>("Animator");
   ComponentFactory::Register<AudioSource>("AudioSource");
   ComponentFactory::Register<MusicSource>("MusicSource");

@@ -5,7 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/ConfigFields.h"
-#include "engine/ui/PointerEvents.h"
+#include "engine/ui/PointerDispatcher.h"
 
 namespace Engine {
 namespace {
@@ -61,17 +61,10 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
 
 void Canvas::OnEnable() {
   LiveCanvases().push_back(this);
-  Runtime::Current().GetInput().SetControlHitTest(&PointerEvents::IsOverControl);
+  Runtime::Current().Service<PointerDispatcher>();
 }
 
 void Canvas::OnDisable() { std::erase(LiveCanvases(), this); }
-
-void Canvas::Update() {
-  // One canvas handles the pointer for all of them, once per frame.
-  if (!LiveCanvases().empty() && LiveCanvases().front() == this) {
-    PointerEvents::Process();
-  }
-}
 
 void Canvas::Configure(const nlohmann::json& json) {
   ConfigFields fields(json, "Canvas", Object());

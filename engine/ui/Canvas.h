@@ -40,7 +40,6 @@ class Canvas : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
   int order_ = 0;

@@ -1,9 +1,8 @@
 #include "engine/ui/PointerEvents.h"
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTree.h"
@@ -11,40 +10,54 @@
 namespace Engine::PointerEvents {
 namespace {
 
-Ref<Selectable>& Held() {
-  static Ref<Selectable> held;
-  return held;
+InputBlocker* BlockerOn(const SceneObject& object) {
+  auto* blocker = object.GetComponent<InputBlocker>();
+  return blocker != nullptr && blocker->IsActiveAndEnabled() ? blocker : nullptr;
+}
+
+// The topmost hit of one canvas; a point of nullopt asks for modal layers only.
+Hit TopmostIn(const Canvas& canvas, std::optional<Vec2> point) {
+  Hit topmost;
+  WalkCanvas(canvas, [&](SceneObject& object, const UiPlace& place) {
+    if (!place.blocksRaycasts) {
+      return false;
+    }
+    if (point) {
+      const Vec3 local = place.toCanvas.Inverse().Apply({point->x, point->y, 0.0f});
+      for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic != nullptr && graphic->IsActiveAndEnabled() && graphic->RaycastTarget() &&
+            place.rect.Contains(local.XY())) {
+          topmost = {graphic, nullptr};
+        }
+      }
+    }
+    // After the object's own graphics: a veil that is also a picture catches presses as a veil.
+    if (InputBlocker* blocker = BlockerOn(object)) {
+      topmost = {nullptr, blocker};
+    }
+    return true;
+  });
+  return topmost;
+}
+
+Hit Search(std::optional<Vec2> pixels) {
+  const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    const std::optional<Vec2> point = pixels ? std::optional<Vec2>((*it)->FromScreen(*pixels)) : std::nullopt;
+    const Hit hit = TopmostIn(**it, point);
+    if (hit.graphic != nullptr || hit.blocker != nullptr) {
+      return hit;
+    }
+  }
+  return {};
 }
 
 }  // namespace
 
-Graphic* GraphicAt(Vec2 pixels) {
-  std::vector<Canvas*> canvases = Canvas::InDrawOrder();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    const Vec2 point = (*it)->FromScreen(pixels);
-    Graphic* topmost = nullptr;
-    WalkCanvas(**it, [&](SceneObject& object, const UiPlace& place) {
-      if (!place.blocksRaycasts) {
-        return false;
-      }
-      for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) {
-          continue;
-        }
-        const Vec3 local = place.toCanvas.Inverse().Apply({point.x, point.y, 0.0f});
-        if (place.rect.Contains(local.XY())) {
-          topmost = graphic;
-        }
-      }
-      return true;
-    });
-    if (topmost != nullptr) {
-      return topmost;
-    }
-  }
-  return nullptr;
-}
+Hit HitAt(Vec2 pixels) { return Search(pixels); }
+
+Graphic* GraphicAt(Vec2 pixels) { return HitAt(pixels).graphic; }
 
 Selectable* SelectableAt(Vec2 pixels) {
   Graphic* graphic = GraphicAt(pixels);
@@ -59,37 +72,11 @@ Selectable* SelectableAt(Vec2 pixels) {
   return nullptr;
 }
 
-bool IsOverControl(Vec2 pixels) { return GraphicAt(pixels) != nullptr; }
-
-void Process() {
-  const InputState& input = Runtime::Current().GetInput();
-  if (input.PointerDown()) {
-    if (Selectable* old = Held().Get()) {
-      old->SetHeld(false);
-    }
-    Held() = {};
-    Selectable* pressed = SelectableAt(input.PointerPosition());
-    if (pressed != nullptr && pressed->IsPressable()) {
-      pressed->SetHeld(true);
-      Held() = pressed;
-    }
-  }
-  if (!input.PointerDown() && !input.PointerUp() && input.PointerHeld()) {
-    // A held control looks pressed only while the pointer is on it, as a release there clicks.
-    if (Selectable* held = Held().Get()) {
-      held->SetHeld(SelectableAt(input.PointerPosition()) == held);
-    }
-  }
-  if (input.PointerUp()) {
-    Selectable* held = Held().Get();
-    Held() = {};
-    if (held != nullptr) {
-      held->SetHeld(false);
-      if (SelectableAt(input.PointerPosition()) == held) {
-        held->Click();
-      }
-    }
-  }
+bool IsOverControl(Vec2 pixels) {
+  const Hit hit = HitAt(pixels);
+  return hit.graphic != nullptr || hit.blocker != nullptr;
 }
+
+InputBlocker* TopBlocker() { return Search(std::nullopt).blocker; }
 
 }  // namespace Engine::PointerEvents

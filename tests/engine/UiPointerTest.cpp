@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -128,6 +129,63 @@ TEST(UiPointer, LaterCanvasesAndHigherOrdersAreOnTop) {
   screen.Tap({640, 400});
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
+}
+
+TEST(UiModal, AModalLayerTakesEveryPressUnderItWhileItIsUp) {
+  Screen screen;
+  int below = 0;
+  int close = 0;
+  int above = 0;
+  int veilPresses = 0;
+  screen.AddButton("Below", screen.canvas, {200, 200}, {-300, 0}, below);
+  SceneObject& dialog = Panel("Dialog", screen.canvas, {400, 300}, {200, 0});
+  auto& blocker = dialog.AddComponent<Engine::InputBlocker>();
+  blocker.OnPressed.Add(Engine::HandlerKey(&veilPresses), [&veilPresses] { ++veilPresses; });
+  screen.AddButton("Close", dialog, {100, 100}, {0, 0}, close);
+  SceneObject& hud = SceneObject::Create("Hud");
+  hud.AddComponent<Canvas>().SetSortingOrder(1);
+  screen.AddButton("Above", hud, {100, 100}, {0, 300}, above);
+
+  EXPECT_EQ(Engine::PointerEvents::TopBlocker(), &blocker);
+  screen.Tap({340, 400});  // on the button under the dialog's layer
+  EXPECT_EQ(below, 0);
+  EXPECT_EQ(veilPresses, 1);
+  EXPECT_TRUE(Engine::PointerEvents::IsOverControl({5, 5})) << "the game under a modal layer must not react";
+  screen.Tap({840, 400});  // the dialog's own button
+  screen.Tap({640, 700});  // a canvas drawn over the dialog
+  EXPECT_EQ(close, 1);
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(veilPresses, 1);
+
+  screen.host.PointerPress({340, 400});  // held when the layer goes away ...
+  dialog.SetActive(false);
+  screen.host.Step();
+  dialog.SetActive(true);  // ... and released once it is back: no click
+  screen.host.PointerRelease({340, 400});
+  screen.host.Step();
+  EXPECT_EQ(below, 0);
+
+  dialog.SetActive(false);
+  screen.Tap({340, 400});
+  EXPECT_EQ(below, 1);
+  EXPECT_EQ(Engine::PointerEvents::TopBlocker(), nullptr);
+  EXPECT_FALSE(Engine::PointerEvents::IsOverControl({5, 5}));
+}
+
+TEST(UiModal, AVeilOnTheCanvasBlocksLowerCanvasesAndAGroupThatLetsPressesThroughLiftsIt) {
+  Screen screen;
+  int below = 0;
+  screen.AddButton("Below", screen.canvas, {200, 200}, {0, 0}, below);
+  SceneObject& overlay = SceneObject::Create("Overlay");
+  overlay.AddComponent<Canvas>().SetSortingOrder(5);
+  overlay.AddComponent<Image>().SetColor({0, 0, 0, 0.5f});
+  overlay.AddComponent<Engine::InputBlocker>();
+  auto& group = overlay.AddComponent<Engine::CanvasGroup>();
+  screen.Tap({640, 400});
+  EXPECT_EQ(below, 0);
+  group.SetBlocksRaycasts(false);
+  screen.Tap({640, 400});
+  EXPECT_EQ(below, 1);
 }
 
 TEST(UiButton, AClickStartsAndEndsOnThePressableButton) {
