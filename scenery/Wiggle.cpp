@@ -1,0 +1,50 @@
+#include "scenery/Wiggle.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ConfigFields.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "lib/easing/EasingFunctions.h"
+#include "lib/utils/Yielders.h"
+
+void Wiggle::Configure(const nlohmann::json& json) {
+  Engine::ConfigFields fields(json, "Wiggle", Object());
+  fields.Bool("runOnStart", [this](bool value) { runOnStart = value; });
+  fields.Float("startUpDelay", [this](float value) { startUpDelay = value; });
+  fields.Float("offsetX", [this](float value) { offsetX = value; });
+  fields.Float("durationX", [this](float value) { durationX = value; });
+  fields.Vector2("periodsX", [this](Engine::Vec2 value) { periodsX = value; });
+  fields.Float("offsetY", [this](float value) { offsetY = value; });
+  fields.Float("durationY", [this](float value) { durationY = value; });
+  fields.Vector2("periodsY", [this](Engine::Vec2 value) { periodsY = value; });
+}
+
+void Wiggle::Start() {
+  if (runOnStart) {
+    StartRoutine(SetupCo());
+  }
+}
+
+Engine::Routine Wiggle::SetupCo() {
+  co_await Lib::Utils::Yielders::GetWaitForSeconds(startUpDelay);
+  auto* rect = Object().GetComponent<Engine::RectTransform>();
+  if (rect == nullptr) {
+    Engine::Log::Warning("Wiggle on \"" + Object().Name() + "\" needs a RectTransform; it stays still.");
+    co_return;
+  }
+  const Engine::Vec2 start = rect->AnchoredPosition();
+  // A cycle of no length has no curve to follow (the curve divides by the duration).
+  if (durationX > 0.0f) {
+    Engine::Tweens::AnchoredPositionX(*rect, start.x + offsetX, durationX)
+        .SetLoops(-1)
+        .SetEase(Lib::Easing::EasingFunctions::Wiggle)
+        .SetEaseSettings(periodsX.x, periodsX.y);
+  }
+  if (durationY > 0.0f) {
+    Engine::Tweens::AnchoredPositionY(*rect, start.y + offsetY, durationY)
+        .SetLoops(-1)
+        .SetEase(Lib::Easing::EasingFunctions::Wiggle)
+        .SetEaseSettings(periodsY.x, periodsY.y);
+  }
+}

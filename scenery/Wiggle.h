@@ -1,0 +1,34 @@
+// Makes a user-interface element wobble endlessly around the place it has when the wobble
+// starts, one looping tween per axis along the Wiggle ease curve.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+
+class Wiggle : public Engine::Component {
+ public:
+  bool runOnStart = true;
+  float startUpDelay = 0.0f;
+  // Amplitude scales, in anchored-position units.
+  float offsetX = 10.0f;
+  // Seconds of one cycle.
+  float durationX = 1.0f;
+  // The two period counts of the curve.
+  Engine::Vec2 periodsX{1.0f, 1.0f};
+  float offsetY = 10.0f;
+  float durationY = 1.0f;
+  Engine::Vec2 periodsY{1.0f, 1.0f};
+
+  // Waits startUpDelay seconds, then starts the wobble; all of the element's motion starts
+  // here.
+  Engine::Routine SetupCo();
+
+  // Members: the fields above, by name.
+  void Configure(const nlohmann::json& json);
+
+ protected:
+  void Start() override;
+};

@@ -1,0 +1,36 @@
+// Gives the sprite renderer on its object its picture from an encoded image (PNG or JPEG)
+// stored as a byte resource. The picture belongs to this component and goes with it, so
+// reloading a scene again and again never piles up pictures.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+class SpriteRenderer;
+}
+
+class BackgroundLoader : public Engine::Component {
+ public:
+  // The picture loaded, or null when the resource was missing or not an image.
+  const std::shared_ptr<const Engine::Sprite>& LoadedSprite() const { return _sprite; }
+
+  // Members: "bgName", the name of the byte resource holding the image.
+  void Configure(const nlohmann::json& json);
+  void SetBackgroundName(std::string name) { _bgName = std::move(name); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  std::string _bgName;
+  std::shared_ptr<const Engine::Sprite> _sprite;
+  // On the same object, so it lives exactly as long as this component; it is already
+  // being torn down when OnDestroy runs, where GetComponent no longer finds it.
+  Engine::SpriteRenderer* _renderer = nullptr;
+};
