@@ -14,6 +14,7 @@ using Lib::Easing::EasingFunctions;
 
 void Dialog::PopIn(std::function<void()> done) {
   Engine::Tweens::KillAllOf(Object(), false);
+  Bind();
   _readyForPress = false;
   Object().SetLocalScale({POP_SMALL, POP_SMALL, 1.0f});
   Object().SetActive(true);
@@ -48,10 +49,18 @@ double Dialog::Now() const { return _unscaledTime ? Engine::Time::UnscaledTime()
 
 void Dialog::OnDisable() { _readyForPress = false; }
 
+void Dialog::Bind() const {
+  if (_bound) {
+    return;
+  }
+  _bound = true;
+  const_cast<Dialog*>(this)->OnBind();
+}
+
 ButtonDialog::ButtonDialog(std::vector<std::string> names, std::string defaultName, std::string backName)
     : _names(std::move(names)), _defaultName(std::move(defaultName)), _backName(std::move(backName)) {}
 
-void ButtonDialog::Awake() {
+void ButtonDialog::OnBind() {
   for (const std::string& name : _names) {
     Engine::SceneObject* child = Object().FindChild(name);
     Engine::Button* button = child != nullptr ? child->GetComponent<Engine::Button>() : nullptr;
@@ -63,6 +72,7 @@ void ButtonDialog::Awake() {
 }
 
 std::vector<Engine::Selectable*> ButtonDialog::Controls() const {
+  Bind();
   std::vector<Engine::Selectable*> controls = _controls;
   for (Engine::Button* button : _buttons) {
     if (button != nullptr) {
@@ -73,6 +83,7 @@ std::vector<Engine::Selectable*> ButtonDialog::Controls() const {
 }
 
 Engine::Selectable* ButtonDialog::DefaultControl() const {
+  Bind();
   const auto at = std::find(_names.begin(), _names.end(), _defaultName);
   return at == _names.end() ? nullptr : _buttons[static_cast<std::size_t>(at - _names.begin())];
 }

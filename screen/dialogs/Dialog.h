@@ -48,6 +48,11 @@ class Dialog : public Engine::Component {
   virtual void Back() = 0;
 
  protected:
+  // Finds the dialog's parts once, on first use: a dialog of the scene starts hidden, so
+  // the flow may call it before it was ever shown (and woken).
+  void Bind() const;
+  virtual void OnBind() {}
+  void Awake() override { Bind(); }
   float FrameTime() const;
   double Now() const;
   void OnDisable() override;
@@ -55,6 +60,7 @@ class Dialog : public Engine::Component {
  private:
   bool _readyForPress = false;
   bool _unscaledTime = false;
+  mutable bool _bound = false;
 };
 
 // A dialog with buttons, each reported by its name (the names the flow acts on).
@@ -71,7 +77,7 @@ class ButtonDialog : public Dialog {
  protected:
   // names in key order; defaultName goes on first; backName is what Escape presses.
   ButtonDialog(std::vector<std::string> names, std::string defaultName, std::string backName);
-  void Awake() override;
+  void OnBind() override;
 
   std::vector<Engine::Selectable*> _controls;  // extra selectables before the buttons (toggles)
 

@@ -14,7 +14,7 @@
 
 DialogAchievement::DialogAchievement() : _achievementEasing(2, 0.15f, true) {}
 
-void DialogAchievement::Awake() {
+void DialogAchievement::OnBind() {
   if (Engine::SceneObject* picture = Object().FindChild("Picture")) {
     _image = picture->GetComponent<Engine::Image>();
   }
@@ -33,6 +33,7 @@ void DialogAchievement::Awake() {
 void DialogAchievement::OnEnable() { _enableTime = Now(); }
 
 void DialogAchievement::SetAchievement(int index) {
+  Bind();
   if (const AchievementDefs* defs = _defs.Get()) {
     const AchievementDef& def = defs->GetDef(index);
     if (Engine::Image* image = _image.Get()) {
@@ -67,6 +68,7 @@ void DialogAchievement::PlaceAt(float seconds) {
 }
 
 void DialogAchievement::SlideIn() {
+  Bind();
   _slide.Kill();
   _enableTime = Now();
   PlaceAt(0.0f);

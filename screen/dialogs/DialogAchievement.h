@@ -39,7 +39,7 @@ class DialogAchievement : public ClosableDialog {
   bool ReadyForPress() const override;
 
  protected:
-  void Awake() override;
+  void OnBind() override;
   void OnEnable() override;
   void RaiseClose() override { OnCloseAchievement.Invoke(); }
 

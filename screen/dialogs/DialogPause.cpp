@@ -20,8 +20,8 @@ DialogPause::DialogPause() : ButtonDialog({"Continue", "Replay", "Levels"}, "Con
   _actions.stopMusic = [] { MusicPlayer::Instance().StopMusic(); };
 }
 
-void DialogPause::Awake() {
-  ButtonDialog::Awake();
+void DialogPause::OnBind() {
+  ButtonDialog::OnBind();
   _soundToggle = ToggleAt(Object(), "Sound");
   _musicToggle = ToggleAt(Object(), "Music");
   if (Engine::Toggle* sound = _soundToggle.Get()) {
@@ -35,6 +35,7 @@ void DialogPause::Awake() {
 }
 
 void DialogPause::OnEnable() {
+  Bind();
   _blockToggle = true;
   const Globals& globals = Globals::Instance();
   if (Engine::Toggle* sound = _soundToggle.Get()) {

@@ -31,11 +31,17 @@ class DialogPause : public ButtonDialog {
   void OnToggleSound(bool on);
   void OnToggleMusic(bool on);
 
-  Engine::Toggle* SoundToggle() const { return _soundToggle.Get(); }
-  Engine::Toggle* MusicToggle() const { return _musicToggle.Get(); }
+  Engine::Toggle* SoundToggle() const {
+    Bind();
+    return _soundToggle.Get();
+  }
+  Engine::Toggle* MusicToggle() const {
+    Bind();
+    return _musicToggle.Get();
+  }
 
  protected:
-  void Awake() override;
+  void OnBind() override;
   void OnEnable() override;
 
  private:

@@ -19,7 +19,7 @@ Engine::Label* LabelAt(Engine::SceneObject& root, const char* path) {
 
 }  // namespace
 
-void DialogTutorial::Awake() {
+void DialogTutorial::OnBind() {
   _title = LabelAt(Object(), "Title");
   _text = LabelAt(Object(), "Text");
   if (Engine::SceneObject* stage = Object().FindChild("Stage")) {
@@ -37,6 +37,7 @@ void DialogTutorial::Awake() {
 }
 
 void DialogTutorial::SetAnim(int animNumber) {
+  Bind();
   const std::string page = std::to_string(animNumber + 1);
   if (Engine::Animator* animator = _animator.Get()) {
     animator->SetEnabled(true);

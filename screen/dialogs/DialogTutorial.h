@@ -26,10 +26,13 @@ class DialogTutorial : public ClosableDialog {
   // Stops the animation and hides the dialog.
   void StopAnim();
 
-  Engine::Animator* PageAnimator() const { return _animator.Get(); }
+  Engine::Animator* PageAnimator() const {
+    Bind();
+    return _animator.Get();
+  }
 
  protected:
-  void Awake() override;
+  void OnBind() override;
   void RaiseClose() override { OnCloseTutorial.Invoke(); }
 
  private:

@@ -21,8 +21,8 @@ Engine::Label* LabelAt(Engine::SceneObject& root, const char* path) {
 
 DialogWin::DialogWin() : ButtonDialog({"Levels", "Replay", "Next"}, "Next", "Levels") {}
 
-void DialogWin::Awake() {
-  ButtonDialog::Awake();
+void DialogWin::OnBind() {
+  ButtonDialog::OnBind();
   _moves = LabelAt(Object(), "Moves");
   _movesMin = LabelAt(Object(), "MovesMin");
   _title = LabelAt(Object(), "Title");
@@ -40,6 +40,7 @@ void DialogWin::Start() {
 }
 
 void DialogWin::Show(int moves, int movesMin, int stars, std::function<void()> callback) {
+  Bind();
   _running = true;
   if (Engine::Label* label = _movesMin.Get()) {
     label->SetText(std::to_string(movesMin));

@@ -29,7 +29,7 @@ class DialogWin : public ButtonDialog {
   bool Running() const { return _running; }
 
  protected:
-  void Awake() override;
+  void OnBind() override;
   void Start() override;
 
  private:
