@@ -49,6 +49,7 @@ void Animator::Configure(const nlohmann::json& json) {
   fields.String("state", [this](const std::string& state) { startState_ = state; });
   fields.String("skin", [this](const std::string& skin) { SetSkin(skin); });
   fields.Float("speed", [this](float speed) { SetSpeed(speed); });
+  fields.Bool("unscaledTime", [this](bool unscaled) { SetUnscaledTime(unscaled); });
 }
 
 void Animator::SetController(std::string_view name) {

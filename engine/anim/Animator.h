@@ -1,7 +1,7 @@
 // Plays the states of an animation controller (AnimationController.h) on its object and
 // the object's parts. One state plays at a time; Play starts a state from its beginning,
-// and the pose follows game time once per frame, after the updates (the Animators frame slot),
-// while the animator is active and enabled. Events of a state call OnAnimationEvent(method)
+// and the pose follows game time (or real time, when asked) once per frame, after the
+// updates (the Animators frame slot), while the animator is active and enabled. Events of a state call OnAnimationEvent(method)
 // on every component of the animated object when playback passes their time.
 //
 // State hashes: StringToHash is the 32-bit FNV-1a hash of the text's bytes (offset basis
@@ -34,7 +34,7 @@ class Animator : public Component {
 
   // Members: "controller" (a name in content/anim), "state" (played when the animator wakes;
   // the controller's default otherwise), "skin" (what "{skin}" stands for in sprite names),
-  // "speed".
+  // "speed", "unscaledTime".
   void Configure(const nlohmann::json& json);
 
   // An unknown name is logged once and leaves the controller as it was.
@@ -62,6 +62,11 @@ class Animator : public Component {
   float Speed() const { return speed_; }
   // 0 stands still; negative speeds count as 0.
   void SetSpeed(float speed) { speed_ = speed < 0.0f ? 0.0f : speed; }
+
+  // Real time instead of game time: it moves while the game is paused (a time scale of 0),
+  // as a pause dialog must.
+  bool UnscaledTime() const { return unscaledTime_; }
+  void SetUnscaledTime(bool unscaled = true) { unscaledTime_ = unscaled; }
 
   // What "{skin}" stands for in the controller's sprite names. Unset, it is the group of the
   // first sprite found on the animated object or its parts ("fruit3" for "fruit3/body").
@@ -103,6 +108,7 @@ class Animator : public Component {
   double eventCursor_ = -1.0;  // events up to this time (not wrapped) have been raised
   std::uint64_t playCount_ = 0;
   float speed_ = 1.0f;
+  bool unscaledTime_ = false;
   mutable std::string skin_;
   std::vector<TrackTarget> targets_;
   std::vector<std::string> warned_;

@@ -30,13 +30,13 @@ void AnimatorRunner::Remove(const Animator& animator) {
 }
 
 void AnimatorRunner::Advance() {
-  const float seconds = runtime_.GetClock().DeltaTime();
+  const Clock& clock = runtime_.GetClock();
   advancing_ = true;
   // Animators made live by an event during this pass start with the next frame.
   const std::size_t count = animators_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (Animator* animator = animators_[i]) {
-      animator->AdvanceFrame(seconds);
+      animator->AdvanceFrame(animator->UnscaledTime() ? clock.UnscaledDeltaTime() : clock.DeltaTime());
     }
   }
   advancing_ = false;

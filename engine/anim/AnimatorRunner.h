@@ -1,5 +1,5 @@
-// The runtime's live animators, advanced once per frame after the updates by the frame's
-// game time, in the order they became live.
+// The runtime's live animators, advanced once per frame in the Animators frame slot by the
+// frame's game time (or real time, for those that ask), in the order they became live.
 #pragma once
 
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/SceneObject.h"
+
 namespace Engine {
 namespace {
 
@@ -53,6 +55,15 @@ void Tween::MakeFrom() {
   target_.set(start_);
 }
 
+bool Tween::OwnerInactive() const {
+  return TargetAlive() && target_.owner != nullptr && !target_.owner->ActiveInHierarchy();
+}
+
+bool Tween::BelongsTo(const SceneObject& object, bool includeChildren) const {
+  const SceneObject* owner = TargetAlive() ? target_.owner : nullptr;
+  return owner != nullptr && (owner == &object || (includeChildren && owner->IsDescendantOf(object)));
+}
+
 bool Tween::Advance(float seconds) {
   if (!Alive()) {
     return false;
@@ -85,6 +96,7 @@ bool Tween::Advance(float seconds) {
     Apply(static_cast<float>(elapsed_ < duration_ ? elapsed_ : duration_));
     return Alive();
   }
+  overflow_ = elapsed_ > duration_ ? elapsed_ - duration_ : 0.0;
   elapsed_ = duration_;
   Apply(duration_);
   ++completedLoops_;
@@ -101,6 +113,7 @@ void Tween::Restart(float newDelay) {
   delay = newDelay < 0.0f ? 0.0f : newDelay;
   delayElapsed_ = 0.0;
   elapsed_ = 0.0;
+  overflow_ = 0.0;
   completedLoops_ = 0;
   complete_ = false;
   paused = false;

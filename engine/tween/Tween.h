@@ -2,6 +2,8 @@
 // rotation) from a start value to a target value over a duration, after a delay, through an
 // ease curve, for one or more loops. Its value is start + (target - start) * ease.
 // Tweens are owned by the runtime's TweenRunner and reached through a TweenHandle.
+// A tween follows its owner object: it stands still while the owner is inactive in the
+// hierarchy (see Tweens.h).
 #pragma once
 
 #include <array>
@@ -12,12 +14,18 @@
 
 namespace Engine {
 
+class SceneObject;
+
 using TweenValue = std::array<float, 3>;
 
 struct TweenTarget {
   WeakLifeToken life;  // the tween dies when this expires
   std::function<TweenValue()> get;
   std::function<void(const TweenValue&)> set;
+  // The object the tween belongs to, if any: it stands still while the owner is inactive in
+  // the hierarchy, and KillAllOf finds it by its owner. It is read only while life holds,
+  // so life must end no later than the owner does (the owner's life, or a component's).
+  const SceneObject* owner = nullptr;
 };
 
 class Tween {
@@ -38,12 +46,17 @@ class Tween {
 
   bool TargetAlive() const { return !target_.life.expired(); }
   bool Alive() const { return !killed_ && TargetAlive(); }
+  // The owner is switched off: the tween waits with it.
+  bool OwnerInactive() const;
+  // Belongs to the owner or, with includeChildren, to an object below it.
+  bool BelongsTo(const SceneObject& object, bool includeChildren) const;
 
   float delay = 0.0f;
   int loops = 1;  // -1: forever
   bool kept = false;
   bool paused = false;
   bool unscaledTime = false;
+  bool sequenced = false;  // a step of a sequence, which moves it instead of the runner
   Ease ease = Ease::Linear;
   EaseFunction customEase;
   float amplitude = DEFAULT_EASE_AMPLITUDE;
@@ -55,6 +68,8 @@ class Tween {
   int CompletedLoops() const { return completedLoops_; }
   bool Complete() const { return complete_; }
   bool Started() const { return started_; }
+  // Seconds of the last Advance left over after the tween completed in it.
+  float Overflow() const { return static_cast<float>(overflow_); }
 
  private:
   float Progress(float time) const;
@@ -66,6 +81,7 @@ class Tween {
   float duration_;
   double delayElapsed_ = 0.0;
   double elapsed_ = 0.0;
+  double overflow_ = 0.0;
   int completedLoops_ = 0;
   bool started_ = false;
   bool complete_ = false;

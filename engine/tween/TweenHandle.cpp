@@ -119,7 +119,7 @@ bool TweenHandle::IsAlive() const { return Get() != nullptr; }
 
 bool TweenHandle::IsPlaying() const {
   const Tween* tween = Get();
-  return tween != nullptr && !tween->paused && !tween->Complete();
+  return tween != nullptr && !tween->paused && !tween->Complete() && !tween->OwnerInactive();
 }
 
 bool TweenHandle::IsComplete() const {

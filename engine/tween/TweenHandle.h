@@ -47,6 +47,7 @@ class TweenHandle {
   void Kill();
 
   bool IsAlive() const;
+  // Not paused, not complete, and its object is active.
   bool IsPlaying() const;
   bool IsComplete() const;
   float Delay() const;
@@ -55,6 +56,7 @@ class TweenHandle {
   explicit operator bool() const { return IsAlive(); }
 
  private:
+  friend class SequenceHandle;
   Tween* Get() const;
   std::weak_ptr<Tween> tween_;
 };

@@ -14,7 +14,7 @@ TweenTarget ObjectTarget(SceneObject& target, std::function<TweenValue(SceneObje
                          std::function<void(SceneObject&, const TweenValue&)> set) {
   SceneObject* object = &target;
   return {target.Life(), [object, get] { return get(*object); },
-          [object, set](const TweenValue& value) { set(*object, value); }};
+          [object, set](const TweenValue& value) { set(*object, value); }, object};
 }
 
 }  // namespace
@@ -66,9 +66,17 @@ TweenHandle Rotation(SceneObject& target, float degrees, float seconds) {
                 {degrees, 0.0f, 0.0f}, seconds);
 }
 
+SequenceHandle Sequence() { return SequenceHandle(Runtime::Current().Service<TweenRunner>().AddSequence()); }
+
 void KillAll() {
   if (auto* runner = Runtime::Current().TryService<TweenRunner>()) {
     runner->KillAll();
+  }
+}
+
+void KillAllOf(const SceneObject& object, bool includeChildren) {
+  if (auto* runner = Runtime::Current().TryService<TweenRunner>()) {
+    runner->KillAllOf(object, includeChildren);
   }
 }
 

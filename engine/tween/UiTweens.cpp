@@ -28,7 +28,8 @@ TweenHandle Animate(RectTransform& target, Getter get, Setter set, int axis, Vec
           v.y = value[0];
         }
         (rect->*set)(v);
-      }};
+      },
+      &target.Object()};
   const TweenValue end = axis == 1 ? TweenValue{to.y, 0.0f, 0.0f} : TweenValue{to.x, to.y, 0.0f};
   return Custom(std::move(tweenTarget), end, seconds);
 }
