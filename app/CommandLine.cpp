@@ -63,6 +63,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         return {std::nullopt, "option " + argument + " needs a value"};
       }
       const std::string& value = arguments[++i];
+      // An empty value would quietly mean the default (the real data folder, the start-up
+      // scene, no screenshot at all), which is never what was typed.
+      if (value.empty()) {
+        return {std::nullopt, "option " + argument + " needs a value, not an empty one"};
+      }
       if (argument == "--frames") {
         const std::optional<int> frames = WholeNumber(value);
         if (!frames || *frames <= 0) {
@@ -115,7 +120,7 @@ std::string CommandLineHelp() {
          "  --lang CODE         use the language CODE (en, de, fr, es, pl)\n"
          "  --screenshot FILE   save a PNG of the last frame to FILE\n"
          "  --frames N          run N frames, then quit\n"
-         "  --clear-save        delete the save file at start-up\n"
+         "  --clear-save        replace the save file with a fresh one at start-up\n"
          "  --print-save        print the save file as JSON and quit\n"
          "  --debug-draw        draw outlines of boards, cameras and layers\n"
          "  --version           print the version and quit\n"

@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
   if (options.printSave) {
     return PrintSave(options);
   }
+  if (options.clearSave) {
+    if (const int code = ClearSave(); code != 0) {
+      return code;
+    }
+  }
 
   if (!Engine::Resources::ChooseContentDirectory(options.contentDir)) {
     return 2;

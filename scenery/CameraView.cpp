@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 
 std::optional<CameraView> MainCameraView() {
   const Engine::Camera* camera = Engine::Camera::Main();
-  if (camera == nullptr) {
+  if (camera == nullptr || Engine::Screen::Width() <= 0 || Engine::Screen::Height() <= 0) {
     return std::nullopt;
   }
   const float aspect = camera->Aspect();

@@ -58,4 +58,14 @@ TEST(CommandLine, RejectsBadInput) {
   }
 }
 
+// An empty value used to mean the default: the real data folder for --data-dir '', no
+// screenshot at all for --screenshot '', the start-up scene for --scene ''.
+TEST(CommandLine, AnEmptyValueIsAnErrorNeverTheDefault) {
+  for (const std::string option : {"--scene", "--content", "--data-dir", "--lang", "--screenshot", "--frames"}) {
+    const auto result = ParseCommandLine({option, ""});
+    EXPECT_FALSE(result.options) << option;
+    EXPECT_EQ(result.error, "option " + option + " needs a value, not an empty one");
+  }
+}
+
 }  // namespace
