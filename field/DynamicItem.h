@@ -62,21 +62,15 @@ class DynamicItem : public StaticItem {
   Engine::SortingGroup* SortingGroup() const { return _sortingGroup; }
   Engine::Animator* Animator() const { return _animator; }
   bool Moving() const { return _moving; }
-  bool Mud() const { return _mud; }
   void SetMud(bool mud) { _mud = mud; }
-  bool Hedgehog() const { return _hedgehog; }
   bool Anteater() const { return _anteater; }
   bool FadingOut() const { return _fadeOutTime > 0.0f; }
-  DynamicItem* AnimalRef() const { return _animalRef.Get(); }
   eAnteaterState AnteaterState() const { return _anteaterState; }
-  float DestX() const { return _destX; }
-  float DestY() const { return _destY; }
 
   // Motion (1.6).
   void SetAnim(int aType);
   void SetDestination(float aX, float aY);
   void SetMoving(bool aMoving, float aDelay);
-  void SetMoveDelay(float aDelay) { _moveDelay = aDelay; }
   void SetHedgehog(bool aHedgehog, DynamicItem* aHedgehogRef);
   void SetFadeOut();
   void Clear();

@@ -12,6 +12,7 @@
 #include "field/DynamicItem.h"
 #include "field/GameField.h"
 #include "field/GameScreenServices.h"
+#include "field/ItemParticleBudget.h"
 #include "field/ItemParticles.h"
 #include "lib/particles/SpriteParticle.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
@@ -22,7 +23,6 @@ constexpr float IDLE_EFFECT_CHANCE = 5.0f;
 constexpr float COUNTDOWN_PER_SECOND = 60.0f;
 constexpr int IDLE_ANIM_ROLL = 9;
 constexpr int IDLE_ANIM_BELOW = 3;
-constexpr int MUD_DROPLETS = 16;
 constexpr float MUD_DROPLET_SPREAD = 0.64f;
 constexpr float MUD_DROPLET_GRAVITY = -8.0f;
 constexpr float TONGUE_HIT_LIFETIME = 0.1f;
@@ -80,7 +80,7 @@ void DynamicItem::ProcessMud() {
   EmitItemParticle(emitter, "MudOverlay", ground + 1);
   // The droplets leave from the fruit's feet; the order is a whole number, its height not.
   emitter.EmitAt(position.x, -static_cast<float>(ground) / 100.0f);
-  for (int droplet = 0; droplet < MUD_DROPLETS; ++droplet) {
+  for (int droplet = 0; droplet < MUD_DROPLET_PARTICLES; ++droplet) {
     const float scale = 1.0f + Engine::Random::Range(0.0f, 1.0f);
     const char* animation = MUD_PARTICLES[Engine::Random::Range(0, 3)];
     auto* particle = EmitItemParticle(emitter, animation, ground + 2);

@@ -14,21 +14,7 @@
 #include "field/TopParticles.h"
 #include "progress/SaveGame.h"
 
-namespace {
-GameField* lastCreated = nullptr;
-}
-
-GameField::GameField(GameScreenServices& gameController) : _gameController(&gameController), _board(*this) {
-  lastCreated = this;
-}
-
-GameField::~GameField() {
-  if (lastCreated == this) {
-    lastCreated = nullptr;
-  }
-}
-
-GameField* GameField::Instance() { return lastCreated; }
+GameField::GameField(GameScreenServices& gameController) : _gameController(&gameController), _board(*this) {}
 
 bool GameField::UpdateDelay(float delta) {
   if (_delay > 0.0f) {

@@ -24,12 +24,9 @@ class GameField final : public IBoardListener {
   static constexpr float MATCHING_DELAY = 1.0f;
 
   explicit GameField(GameScreenServices& gameController);
-  ~GameField() override;
+  ~GameField() override = default;
   GameField(const GameField&) = delete;
   GameField& operator=(const GameField&) = delete;
-
-  // The field created last; null once it is gone.
-  static GameField* Instance();
 
   GameScreenServices& GameController() const { return *_gameController; }
   ::Board& Board() { return _board; }
@@ -52,8 +49,7 @@ class GameField final : public IBoardListener {
   void HitHedgehog(DynamicItem& aItem, DynamicItem* aHedgehog);
   void AnteaterEnd(DynamicItem& aItem, DynamicItem* aAnteater);
   void StopMoving();
-  void SetLost() { _state = eFieldState::DYING; }
-  void SetDelay(float delay) { _delay = delay; }
+  // Counts the delay of a timed state down; true once it is over.
   bool UpdateDelay(float delta);
 
   // IBoardListener.

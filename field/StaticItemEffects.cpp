@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "field/ItemParticleBudget.h"
 #include "field/ItemParticles.h"
 #include "field/StaticItem.h"
 #include "lib/particles/SpriteParticle.h"
@@ -15,7 +16,6 @@ constexpr float EFFECT_CHANCE = 5.0f;
 constexpr float COUNTDOWN_PER_SECOND = 60.0f;
 constexpr float SKYSCRAPER_FLASH_LIFETIME = 1.0f;
 constexpr float SKYSCRAPER_PAUSE = 2.0f;
-constexpr int SMOKE_PUFFS = 3;
 constexpr float SMOKE_PUFF_INTERVAL = 1.5f;
 constexpr float SMOKE_LIFETIME = 5.0f;
 constexpr float SMOKE_DRIFT = 0.08f;
@@ -67,7 +67,7 @@ void StaticItem::W1ParticleEffects(Lib::SpriteParticles::SpriteParticlesEmitter&
   if (Engine::Random::Range(0, SMOKE_OR_LIGHT_ROLL) < SMOKE_BELOW) {
     const Engine::Vec3 chimney = Object().ChildCount() > 0 ? Object().Child(0).LocalPosition() : Engine::Vec3{};
     aParticlesEmitter.EmitAt(position.x + chimney.x, position.y + chimney.y);
-    for (int puff = 0; puff < SMOKE_PUFFS; ++puff) {
+    for (int puff = 0; puff < SMOKE_PUFF_PARTICLES; ++puff) {
       auto* smoke = EmitItemParticle(aParticlesEmitter, "Smoke", order);
       const float drift = Engine::Random::Range(-SMOKE_DRIFT, SMOKE_DRIFT);
       if (smoke) {

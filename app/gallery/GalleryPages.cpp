@@ -7,6 +7,7 @@
 
 #include "app/gallery/GalleryCaptions.h"
 #include "app/gallery/GalleryLayout.h"
+#include "app/gallery/ParticlesPage.h"
 #include "app/gallery/StateCycler.h"
 #include "core/BoardConstants.h"
 #include "engine/core/Runtime.h"
@@ -440,6 +441,7 @@ std::vector<GalleryPage> GalleryPages() {
       {"The hedgehog and the anteater's four looks", BuildAnimals},
       {"Every character playing every state in turn", BuildParade},
       {"Effects", BuildEffects},
+      {"Particles at work", BuildParticlesPage},
       {"The tutorial's pages and the menu title", BuildInterfaceMotion},
       {"A level in world 0", [](SceneObject& root) { BuildLevel(root, 0); }},
       {"A level in world 1", [](SceneObject& root) { BuildLevel(root, 1); }, true},

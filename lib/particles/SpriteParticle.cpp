@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 
 namespace Lib::SpriteParticles {
 
@@ -138,6 +139,15 @@ bool SpriteParticle::UpdateParticle(bool updateParameters, float dt) {
   return true;
 }
 
-void SpriteParticle::ResetOnKill() { _delay = 0.0f; }
+void SpriteParticle::ResetOnKill() {
+  _delay = 0.0f;
+  Engine::Tweens::KillAllOf(Object());
+  // A clip of its last life would otherwise go on where it stopped: an ended one-shot
+  // would end the next life in its first frame.
+  if (_playingAnimation && _animator != nullptr && _animator->Controller() != nullptr) {
+    _animator->Play(_animator->Controller()->DefaultState());
+  }
+  _playingAnimation = false;
+}
 
 }  // namespace Lib::SpriteParticles

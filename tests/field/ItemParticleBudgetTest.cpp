@@ -1,9 +1,12 @@
 // The item emitter's capacity against what the effects of one scene ask of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
@@ -12,8 +15,11 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/SpriteRenderer.h"
 #include "field/ItemParticleBudget.h"
+#include "field/StaticItem.h"
 #include "lib/particles/SpriteParticle.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
+#include "tests/core/BoardPicture.h"
+#include "tests/field/FieldStage.h"
 
 namespace {
 
@@ -41,6 +47,66 @@ TEST(ItemParticleBudgetTest, NoTownLevelHasMoreEffectDecorationsThanTheBudgetCou
     }
     EXPECT_LE(effects, TOWN_EFFECT_DECORATIONS_PER_LEVEL) << "level " << level;
   }
+}
+
+// The budget's counts are what the field's effects really emit.
+using ItemEffectsTest = FieldTest::FieldFixture;
+
+TEST_F(ItemEffectsTest, AFruitInMudEmitsTheSplashTheBudgetCounts) {
+  Load(BoardPicture::Level({"a. .~ .. ..", "o. .. .. .."}));
+  Field().SetInput(eMove::RIGHT);
+  StepUntil(eFieldState::DYING);
+  ASSERT_EQ(Field().State(), eFieldState::DYING);
+  EXPECT_EQ(stage->emitter->Count(), MUD_SPLASH_PARTICLES);
+}
+
+TEST_F(ItemEffectsTest, AHousesEffectsEmitWhatTheBudgetCounts) {
+  Stage(TOWN_WORLD);
+  Engine::SceneObject* house = Engine::Templates::Instantiate("World1 Item 14", stage->items);
+  ASSERT_NE(house, nullptr);
+  auto* effects = house->GetComponent<StaticItem>();
+  ASSERT_NE(effects, nullptr);
+  effects->SetId(14);
+  std::set<int> emitted;
+  for (int effect = 0; effect < 40; ++effect) {
+    stage->emitter->KillAllParticles(true);
+    effects->W1ParticleEffects(*stage->emitter);
+    emitted.insert(stage->emitter->Count());
+  }
+  EXPECT_EQ(emitted, (std::set<int>{LIGHT_PARTICLES, SMOKE_PUFF_PARTICLES}));
+}
+
+// The busiest town level's two houses run their real effects for a long stretch of play:
+// the particles they hold at once stay within the town's share of the capacity.
+class TownDriver : public Engine::Component {
+ public:
+  std::vector<StaticItem*> houses;
+  SpriteParticlesEmitter* emitter = nullptr;
+  int peak = 0;
+
+ protected:
+  void Update() override {
+    for (StaticItem* house : houses) {
+      house->ParticleEffects(TOWN_WORLD, *emitter, Engine::Time::DeltaTime());
+    }
+    peak = std::max(peak, emitter->Count());
+  }
+};
+
+TEST_F(ItemEffectsTest, TheBusiestTownStaysWithinItsShareOfTheCapacityThroughLongPlay) {
+  constexpr float MINUTES = 20.0f;
+  Stage(TOWN_WORLD);
+  auto& driver = Engine::SceneObject::Create("Town").AddComponent<TownDriver>();
+  for (const int id : {14, 16}) {
+    Engine::SceneObject* house = Engine::Templates::Instantiate("World1 Item " + std::to_string(id), stage->items);
+    ASSERT_NE(house, nullptr);
+    driver.houses.push_back(house->GetComponent<StaticItem>());
+    driver.houses.back()->SetId(id);
+  }
+  driver.emitter = stage->emitter;
+  host.StepSeconds(MINUTES * 60.0f, FieldTest::FRAME);
+  EXPECT_LE(driver.peak, TOWN_EFFECT_DECORATIONS_PER_LEVEL * TOWN_PARTICLES_PER_DECORATION);
+  EXPECT_GE(driver.peak, 2 * SMOKE_PUFF_PARTICLES) << "the houses did make their effects";
 }
 
 // An emitter of the item capacity, its particles playing a one-shot "Show" of ten seconds.

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/tween/Tweens.h"
 #include "lib/particles/SpriteParticle.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
 #include "lib/particles/SpriteParticlesManager.h"
@@ -194,6 +195,29 @@ TEST_F(SpriteParticlesEmitterTest, AForgottenWaitingParticleDoesNotKeepItsWaitWh
   SpriteParticle* again = emitter.EmitParticle(true, true);
   EXPECT_EQ(again->RemainingDelay(), 0.0f);
   EXPECT_TRUE(again->Object().ActiveSelf());
+}
+
+TEST_F(SpriteParticlesEmitterTest, ATweenOfAKilledParticleDoesNotFollowItIntoItsNextLife) {
+  SpriteParticlesEmitter& emitter = Counting(1);
+  SpriteParticle* particle = emitter.EmitParticle(true, true);
+  Engine::Tweens::LocalPositionX(particle->Object(), 5.0f, 1.0f);
+  host.Step(FRAME);
+  emitter.KillAllParticles(true);
+  emitter.EmitAt(0, 0);
+  ASSERT_EQ(emitter.EmitParticle(true, true), particle);
+  host.StepFrames(10);
+  EXPECT_EQ(particle->Object().LocalPosition().x, 0.0f);
+}
+
+TEST_F(SpriteParticlesEmitterTest, AParticleWhoseClipEndedStartsItsNextLifeWithoutThatClip) {
+  SpriteParticlesEmitter& emitter = Counting(1);
+  emitter.EmitParticle(true, true)->SetAnimation("Pop");
+  host.StepSeconds(1.1f);
+  ASSERT_EQ(emitter.Count(), 0);
+  SpriteParticle* again = emitter.EmitParticle(true, true);
+  EXPECT_FALSE(again->PlayingAnimation());
+  host.StepFrames(3);
+  EXPECT_EQ(emitter.Count(), 1) << "the ended clip does not end the new life";
 }
 
 TEST_F(SpriteParticlesEmitterTest, ACleanEmissionIsNeutral) {
