@@ -1,10 +1,12 @@
 #include "achievements/AchievementManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefab/ComponentFactory.h"
+#include "engine/resources/JsonMember.h"
 #include "progress/Globals.h"
 #include "progress/SaveGame.h"
 
@@ -55,7 +57,10 @@ void AchievementManager::Install() {
   Engine::ComponentFactory::Register("AchievementManager",
                                      [](Engine::SceneObject& object, const nlohmann::json& config) -> Engine::Component* {
                                        auto& manager = object.AddComponent<AchievementManager>();
-                                       manager.Persistent = config.value("persistent", true);
+                                       manager.Persistent =
+                                           Engine::JsonMember<bool>(config, "persistent", "AchievementManager on \"" +
+                                                                                              object.Name() + "\"")
+                                               .value_or(true);
                                        return &manager;
                                      });
   if (!Engine::Templates::Exists(PREFAB.Name)) {

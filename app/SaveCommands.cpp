@@ -5,28 +5,39 @@
 #include "achievements/AchievementManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/Files.h"
-#include "progress/Globals.h"
 #include "progress/SaveGame.h"
 #include "progress/SaveGameJson.h"
 
-void ApplySaveOptions(const CommandLine& options) {
-  Engine::Files::SetDataDirectory(options.dataDir);
-  Globals::SetClearSavedDataOnStart(options.clearSave);
-}
+void ApplySaveOptions(const CommandLine& options) { Engine::Files::SetDataDirectory(options.dataDir); }
 
 void InstallSaveServices() { AchievementManager::Install(); }
+
+int ClearSave() {
+  Engine::Runtime runtime;
+  SaveGame& save = SaveGame::Instance();
+  if (!save.Clear()) {
+    std::fprintf(stderr, "pairadise: the save was not cleared: %s\n", save.Problem().c_str());
+    return 1;
+  }
+  return 0;
+}
 
 int PrintSave(const CommandLine& options) {
   Engine::Runtime runtime;
   SaveGame& save = SaveGame::Instance();
   if (options.clearSave) {
-    save.Delete();
+    save.Clear();
+  } else {
+    save.Load();
   }
-  save.Load();
-  const SaveGameData* data = save.SaveGameData();
-  if (!data) {
+  if (!save.MatchesFile()) {
+    std::fprintf(stderr, "pairadise: nothing printed: %s\n", save.Problem().c_str());
     return 1;
   }
-  std::fputs(SaveGameToJson(*data).c_str(), stdout);
+  const std::string json = SaveGameToJson(*save.SaveGameData());
+  if (std::fputs(json.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::perror("pairadise: the save could not be printed");
+    return 1;
+  }
   return 0;
 }

@@ -3,11 +3,17 @@
 
 #include "app/CommandLine.h"
 
-// Before anything else runs: where the save lives and whether start-up clears it.
+// Before anything else runs: where the save lives.
 void ApplySaveOptions(const CommandLine& options);
 // Once the runtime and the content templates exist: the achievement manager's template and
 // its part in the start-up.
 void InstallSaveServices();
+// --clear-save before the game runs: a fresh save is written over the old one, which stays
+// whole if the write fails. Returns the exit code: 0, or 1 with the reason on stderr.
+int ClearSave();
 // --print-save: loads the save as the game does (a missing file is a first start, and is
-// written) and prints it as JSON on stdout. Returns the exit code.
+// written; with --clear-save, a fresh save is written first) and prints it as JSON on
+// stdout. Returns the exit code: 1 with the reason on stderr, and nothing printed, whenever
+// the record is not what the file holds (the file cannot be read, a save cannot be
+// written), or when the output cannot be written.
 int PrintSave(const CommandLine& options);

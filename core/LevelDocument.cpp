@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Board.h"
+#include "core/Move.h"
+#include "core/Tile.h"
 
 namespace {
 
@@ -92,6 +94,37 @@ std::string Range(const char* name, int value, int low, int high) {
          std::to_string(low) + ".." + std::to_string(high);
 }
 
+// Bits above the two codes are ignored by the game, so only the codes themselves are checked.
+bool CheckTileCodes(RecordReader& reader, const LevelRecord& level) {
+  for (int r = 0; r < level.dimy; ++r) {
+    for (int c = 0; c < level.dimx; ++c) {
+      const int second = level.SecondNumber(c, r);
+      const int top = second & 15;
+      const int bottom = (second >> 4) & 15;
+      const std::string tile = "tile (" + std::to_string(c) + "," + std::to_string(r) + ")";
+      if (top > Tile::ANTEATER_DOWN) {
+        return reader.Fail(tile + " has top code " + std::to_string(top) + ", must be 0.." +
+                           std::to_string(Tile::ANTEATER_DOWN));
+      }
+      if (bottom > Tile::ARROW_DOWN) {
+        return reader.Fail(tile + " has bottom code " + std::to_string(bottom) + ", must be 0.." +
+                           std::to_string(Tile::ARROW_DOWN));
+      }
+    }
+  }
+  return true;
+}
+
+bool CheckSolution(RecordReader& reader, const LevelRecord& level) {
+  for (std::size_t i = 0; i < level.solution.size(); ++i) {
+    if (level.solution[i] < 0 || level.solution[i] >= MOVE_DIRECTIONS) {
+      return reader.Fail("member \"solution\" element " + std::to_string(i) + " is " +
+                         std::to_string(level.solution[i]) + ", not a direction 0..3");
+    }
+  }
+  return true;
+}
+
 bool CheckTriples(RecordReader& reader, const char* name, const std::vector<int>& list) {
   if (list.size() % 3 != 0) {
     return reader.Fail(std::string("member \"") + name + "\" has " + std::to_string(list.size()) +
@@ -137,7 +170,11 @@ LevelDocument::Entry LevelDocument::ReadRecord(const nlohmann::json& value, int 
                          " board at map column " + std::to_string(column) + ", row " +
                          std::to_string(row) + " leaves the 8 x 6 floor map");
     }
-    return CheckTriples(reader, "bottomitems", level.bottomitems) &&
+    if (level.moves < 0 || level.moves > MAX_MOVES) {
+      return reader.Fail(Range("moves", level.moves, 0, MAX_MOVES));
+    }
+    return CheckTileCodes(reader, level) && CheckSolution(reader, level) &&
+           CheckTriples(reader, "bottomitems", level.bottomitems) &&
            CheckTriples(reader, "freeitems", level.freeitems);
   }();
   if (!ok) {

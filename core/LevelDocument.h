@@ -1,6 +1,7 @@
 // The level document: {"levels":[record, ...]}. Every record is checked when it is read,
 // so a malformed record is refused with a message naming its index and member instead of
-// letting the board read past its data.
+// letting the board read past its data: tile codes the rules know, "moves" in 0..999 and
+// "solution" made of directions 0..3.
 #pragma once
 
 #include <optional>
@@ -14,6 +15,9 @@
 
 class LevelDocument {
  public:
+  // Far beyond any level's minimum; a larger "moves" is a fault in the data.
+  static constexpr int MAX_MOVES = 999;
+
   struct Entry {
     std::optional<LevelRecord> record;
     std::string error;  // empty when the record is valid

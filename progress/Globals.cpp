@@ -27,10 +27,12 @@ void Globals::Awake() {
     return;
   }
   _saveGame = &SaveGame::Instance();
+  // A clear writes the fresh record over the old file, so a failure leaves the old one.
   if (_clearSavedData) {
-    _saveGame->Delete();
+    _saveGame->Clear();
+  } else {
+    _saveGame->Load();
   }
-  _saveGame->Load();
   SaveLoaded().Invoke();
   const std::optional<std::string> text = Engine::Resources::Text(_levels);
   _levelsJSON = LevelDocument::Parse(text ? *text : std::string());

@@ -1,7 +1,7 @@
 // The run-wide state every screen consults: the level to play next, the level data, the
 // settings and progress (read from and written to the save record on every access, never
 // copied) and the tutorial bits. Creating it runs the game's start-up: the save service,
-// the optional clear, the load, the achievements' copy of their state, the level data and
+// the load (or, with the clear flag, a fresh save written over the old one), the achievements' copy of their state, the level data and
 // the language.
 #pragma once
 

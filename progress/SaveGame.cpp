@@ -7,6 +7,22 @@
 #include "engine/files/Files.h"
 #include "progress/SaveGameStream.h"
 
+namespace {
+
+std::unique_ptr<SaveGameData> FreshRecord() {
+  auto record = std::make_unique<SaveGameData>();
+  for (auto& entry : record->levelSave) {
+    entry.emplace();
+  }
+  record->levelSave[0]->stars = 0;
+  for (auto& entry : record->achievementStats) {
+    entry.emplace();
+  }
+  return record;
+}
+
+}  // namespace
+
 void SaveGame::Awake() {
   Persistent = true;
   Singleton<SaveGame>::Awake();
@@ -23,42 +39,60 @@ void SaveGame::Load() {
     Save();
     return;
   }
-  if (Engine::Files::Exists(_filePath)) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!Engine::Files::Read(_filePath, bytes, MAX_FILE_BYTES, error)) {
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  switch (Engine::Files::Read(_filePath, bytes, MAX_FILE_BYTES, error)) {
+    case Engine::Files::ReadOutcome::Missing:
+      _fileUnreadable = false;
+      if (_saveGameData) {
+        _problem = "there is no save file \"" + _filePath + "\"";
+        return;
+      }
+      StartAfresh();
+      return;
+    case Engine::Files::ReadOutcome::Unreadable:
+      KeepUnreadable(error);
+      return;
+    case Engine::Files::ReadOutcome::NotARegularFile:
+    case Engine::Files::ReadOutcome::TooLarge:
       KeepAside(error);
       return;
-    }
-    SaveGameStream::Loaded loaded = SaveGameStream::Deserialise(bytes);
-    if (!loaded.data) {
-      KeepAside(loaded.error);
-      return;
-    }
-    _saveGameData = std::move(loaded.data);
-    if (loaded.filledLevels + loaded.filledAchievements > 0) {
-      Engine::Log::Warning("The save file \"" + _filePath + "\" has " + std::to_string(loaded.filledLevels) +
-                           " empty level entries and " + std::to_string(loaded.filledAchievements) +
-                           " empty achievement entries; they start afresh.");
-    }
+    case Engine::Files::ReadOutcome::Read:
+      break;
+  }
+  SaveGameStream::Loaded loaded = SaveGameStream::Deserialise(bytes);
+  if (!loaded.data) {
+    KeepAside(loaded.error);
     return;
   }
-  if (_saveGameData) {
-    return;
+  _saveGameData = std::move(loaded.data);
+  _fileUnreadable = false;
+  _problem.clear();
+  if (loaded.filledLevels + loaded.filledAchievements > 0) {
+    Engine::Log::Warning("The save file \"" + _filePath + "\" has " + std::to_string(loaded.filledLevels) +
+                         " empty level entries and " + std::to_string(loaded.filledAchievements) +
+                         " empty achievement entries; they start afresh.");
   }
-  StartAfresh();
 }
 
 void SaveGame::StartAfresh() {
-  _saveGameData = std::make_unique<::SaveGameData>();
-  for (auto& entry : _saveGameData->levelSave) {
-    entry.emplace();
-  }
-  _saveGameData->levelSave[0]->stars = 0;
-  for (auto& entry : _saveGameData->achievementStats) {
-    entry.emplace();
-  }
+  _saveGameData = FreshRecord();
   Save();
+}
+
+// Permission denied or a failing disk says nothing about the file's content, which may be
+// all of the player's progress: it is neither moved nor overwritten. The run goes on with
+// the record in memory (a fresh one at start-up), which is not saved over the file.
+void SaveGame::KeepUnreadable(const std::string& reason) {
+  if (!_fileUnreadable) {
+    Engine::Log::Error("The save file \"" + _filePath + "\" cannot be read (" + reason +
+                       "); it is left as it is, and the progress of this run is not saved.");
+  }
+  _fileUnreadable = true;
+  _problem = "the save file \"" + _filePath + "\" cannot be read (" + reason + ")";
+  if (!_saveGameData) {
+    _saveGameData = FreshRecord();
+  }
 }
 
 // A file that is not a save record may still be the player's progress in a form this
@@ -68,17 +102,18 @@ void SaveGame::KeepAside(const std::string& reason) {
   for (int copy = 2; Engine::Files::Exists(keptAs); ++copy) {
     keptAs = _filePath + "." + std::to_string(copy) + KEPT_ASIDE_SUFFIX;
   }
+  std::string error;
+  if (!Engine::Files::Rename(_filePath, keptAs, error)) {
+    // Writing now would destroy the only copy of what could not be read.
+    KeepUnreadable(reason + ", and it cannot be kept aside: " + error);
+    return;
+  }
+  _fileUnreadable = false;
   // During a run the record in memory is the player's progress and goes back to disk;
   // only a start without one begins afresh.
   const std::string outcome = _saveGameData ? "the progress in memory is saved anew" : "the game starts afresh";
-  std::string error;
-  if (Engine::Files::Rename(_filePath, keptAs, error)) {
-    Engine::Log::Warning("The save file \"" + _filePath + "\" cannot be read (" + reason + "); it is kept as \"" +
-                         keptAs + "\" and " + outcome + ".");
-  } else {
-    Engine::Log::Error("The save file \"" + _filePath + "\" cannot be read (" + reason +
-                       ") nor kept aside (" + error + "); " + outcome + ".");
-  }
+  Engine::Log::Warning("The save file \"" + _filePath + "\" cannot be read (" + reason + "); it is kept as \"" +
+                       keptAs + "\" and " + outcome + ".");
   if (_saveGameData) {
     Save();
   } else {
@@ -87,7 +122,7 @@ void SaveGame::KeepAside(const std::string& reason) {
 }
 
 bool SaveGame::Save() {
-  if (!_saveGameData) {
+  if (!_saveGameData || _fileUnreadable) {
     return false;
   }
   const std::vector<std::uint8_t> bytes = SaveGameStream::Serialise(*_saveGameData);
@@ -96,9 +131,11 @@ bool SaveGame::Save() {
   _unsaved = !Engine::Files::CreateDirectories(directory, error) ||
              !Engine::Files::WriteAtomically(_filePath, bytes, error);
   if (_unsaved) {
+    _problem = "the save file \"" + _filePath + "\" could not be written: " + error;
     Engine::Log::Error("The game could not be saved: " + error + ". Progress is kept until the next save.");
     return false;
   }
+  _problem.clear();
   return true;
 }
 
@@ -107,4 +144,10 @@ void SaveGame::Delete() {
   if (!Engine::Files::Delete(_filePath, error)) {
     Engine::Log::Error("The save file could not be deleted: " + error);
   }
+}
+
+bool SaveGame::Clear() {
+  _saveGameData = FreshRecord();
+  _fileUnreadable = false;
+  return Save();
 }

@@ -1,7 +1,11 @@
 // The save service: owns the save record and reads, writes and deletes "saveGame.dat" in the
 // player's data directory. A save replaces the file atomically, so a crash or a full disk
-// never leaves a half-written file; a file that cannot be read is kept aside as ".bad" and
-// the game starts afresh, or, when a record is already in memory, writes that one anew.
+// never leaves a half-written file. A file that was read and is not a save record (nor a
+// regular file at all) is damaged: it is kept aside as ".bad" and the game starts afresh,
+// or, when a record is already in memory, writes that one anew. A file that could not be
+// read (no permission, a read error) may well be fine: it stays where it is, untouched, and
+// the run goes on with a record in memory that is not saved until a later read succeeds or
+// the player clears the save.
 #pragma once
 
 #include <memory>
@@ -25,10 +29,20 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   // there is none, builds a fresh one and writes it at once. A record in memory that the
   // last save failed to write is kept and written instead of the older file being read.
   void Load();
-  // Writes the record; false (with one error logged) when the file could not be written.
+  // Writes the record; false (with one error logged) when the file could not be written,
+  // and false without a word while an unreadable file is being kept from being overwritten.
   bool Save();
   // Deletes the file; the record in memory stays.
   void Delete();
+  // Starts afresh on the player's request: a fresh record replaces the one in memory and is
+  // written atomically over the file, whatever the file held or whether it could be read.
+  // False (with one error logged) when it could not be written; the old file then stays.
+  bool Clear();
+
+  // Whether the file on disk holds exactly the record in memory: false before a load, after
+  // a failed save and while an unreadable file is kept. Why not is in Problem().
+  bool MatchesFile() const { return _saveGameData && _problem.empty(); }
+  const std::string& Problem() const { return _problem; }
 
  protected:
   void Awake() override;
@@ -36,9 +50,14 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
  private:
   void StartAfresh();
   void KeepAside(const std::string& reason);
+  void KeepUnreadable(const std::string& reason);
 
   std::string _filePath;
   std::unique_ptr<::SaveGameData> _saveGameData;
   // The last save failed, so the record in memory holds progress the file lacks.
   bool _unsaved = false;
+  // The file could not be read, so writing would destroy progress never seen.
+  bool _fileUnreadable = false;
+  // Why the file and the record differ; empty when they agree.
+  std::string _problem;
 };

@@ -7,6 +7,8 @@ pairadise_install_packages
 
 export SDL_VIDEODRIVER=offscreen
 export SDL_AUDIODRIVER=dummy
+# Leaks the system's libraries keep to the end are not the game's (see the file).
+export LSAN_OPTIONS="suppressions=$pairadise_root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export PAIRADISE_BUILD_DIR="$pairadise_root/build/test"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

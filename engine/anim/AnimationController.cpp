@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/resources/JsonMember.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine {
@@ -27,18 +28,18 @@ bool ReadValue(const json& value, AnimatedProperty property, AnimationKey& key) 
   switch (property) {
     case AnimatedProperty::Position:
     case AnimatedProperty::Scale:
-      if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+      if (!value.is_array() || value.size() != 2 || !JsonValue<float>(value[0]) || !JsonValue<float>(value[1])) {
         return false;
       }
-      key.vector = {value[0].get<float>(), value[1].get<float>()};
+      key.vector = {*JsonValue<float>(value[0]), *JsonValue<float>(value[1])};
       return true;
     case AnimatedProperty::Rotation:
     case AnimatedProperty::Opacity:
-      if (!value.is_number()) {
-        return false;
+      if (const auto number = JsonValue<float>(value)) {
+        key.number = *number;
+        return true;
       }
-      key.number = value.get<float>();
-      return true;
+      return false;
     case AnimatedProperty::Sprite:
       if (!value.is_string()) {
         return false;
@@ -73,10 +74,17 @@ std::optional<AnimationTrack> ParseTrack(const json& source, const std::string& 
     return std::nullopt;
   }
   AnimationTrack track;
-  const std::string property = source.value("property", "");
-  const auto parsed = PropertyNamed(property);
+  if (!source.contains("property")) {
+    Log::Error(where + " has no \"property\"; skipped.");
+    return std::nullopt;
+  }
+  const std::optional<std::string> property = JsonMember<std::string>(source, "property", where);
+  if (!property) {
+    return std::nullopt;
+  }
+  const auto parsed = PropertyNamed(*property);
   if (!parsed) {
-    Log::Error(where + ": unknown property \"" + property + "\"; skipped.");
+    Log::Error(where + ": unknown property \"" + *property + "\"; skipped.");
     return std::nullopt;
   }
   track.property = *parsed;
@@ -87,7 +95,7 @@ std::optional<AnimationTrack> ParseTrack(const json& source, const std::string& 
     }
     track.path = path->get<std::string>();
   }
-  const std::string interpolation = source.value("interpolation", "linear");
+  const std::string interpolation = JsonMember<std::string>(source, "interpolation", where).value_or("linear");
   if (interpolation != "linear" && interpolation != "step") {
     Log::Error(where + ": interpolation \"" + interpolation + "\" is neither \"linear\" nor \"step\"; using linear.");
   }
@@ -100,12 +108,12 @@ std::optional<AnimationTrack> ParseTrack(const json& source, const std::string& 
   }
   for (const auto& entry : *keys) {
     AnimationKey key;
-    if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number() ||
+    if (!entry.is_array() || entry.size() != 2 || !JsonValue<float>(entry[0]) ||
         !ReadValue(entry[1], track.property, key)) {
       Log::Error(where + ": a key is not [time, " + ValueShape(track.property) + "]; skipped.");
       continue;
     }
-    key.time = entry[0].get<float>();
+    key.time = *JsonValue<float>(entry[0]);
     if (!track.keys.empty() && key.time < track.keys.back().time) {
       Log::Error(where + ": key times must ascend; a key at " + std::to_string(key.time) + " is skipped.");
       continue;
@@ -128,15 +136,12 @@ std::optional<AnimationState> ParseState(const std::string& name, const json& so
   AnimationState state;
   state.name = name;
   state.fullPathHash = Animator::StringToHash("Base Layer." + name);
-  const auto length = source.find("length");
-  if (length != source.end() && (!length->is_number() || length->get<float>() < 0.0f)) {
+  std::optional<float> length = JsonMember<float>(source, "length", where);
+  if (length && *length < 0.0f) {
     Log::Error(where + ": \"length\" must be a number of seconds, 0 or more.");
+    length.reset();
   }
-  const auto loop = source.find("loop");
-  if (loop != source.end() && !loop->is_boolean()) {
-    Log::Error(where + ": \"loop\" must be true or false.");
-  }
-  state.loop = loop != source.end() && loop->is_boolean() && loop->get<bool>();
+  state.loop = JsonMember<bool>(source, "loop", where).value_or(false);
   if (const auto tracks = source.find("tracks"); tracks != source.end()) {
     if (!tracks->is_array()) {
       Log::Error(where + ": \"tracks\" must be an array.");
@@ -153,12 +158,14 @@ std::optional<AnimationState> ParseState(const std::string& name, const json& so
       Log::Error(where + ": \"events\" must be an array.");
     } else {
       for (const auto& event : *events) {
-        if (!event.is_object() || !event.contains("time") || !event["time"].is_number() ||
-            !event.contains("method") || !event["method"].is_string()) {
+        const auto time = event.is_object() && event.contains("time") ? JsonValue<float>(event["time"]) : std::nullopt;
+        const auto method =
+            event.is_object() && event.contains("method") ? JsonValue<std::string>(event["method"]) : std::nullopt;
+        if (!time || !method) {
           Log::Error(where + ": an event is not {\"time\": seconds, \"method\": name}; skipped.");
           continue;
         }
-        state.events.push_back({event["time"].get<float>(), event["method"].get<std::string>()});
+        state.events.push_back({*time, *method});
       }
       std::stable_sort(state.events.begin(), state.events.end(),
                        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
@@ -172,7 +179,7 @@ std::optional<AnimationState> ParseState(const std::string& name, const json& so
   for (const AnimationEvent& event : state.events) {
     end = std::max(end, event.time);
   }
-  state.length = length != source.end() && length->is_number() && length->get<float>() >= 0.0f ? length->get<float>() : end;
+  state.length = length.value_or(end);
   return state;
 }
 

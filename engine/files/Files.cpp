@@ -54,6 +54,29 @@ void SyncDirectoryOf(const std::string& path) {
   }
 }
 
+struct FileCloser {
+  int fd;
+  ~FileCloser() { ::close(fd); }
+};
+
+// A temporary file left by a crash (or anything else under its name but a folder, which
+// may hold someone's files) is removed; unlinking a link never touches what it points to.
+bool RemoveStaleTemporary(const std::string& temporary, std::string& error) {
+  struct stat info {};
+  if (::lstat(temporary.c_str(), &info) != 0) {
+    return true;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    error = "cannot create \"" + temporary + "\": a folder is in the way";
+    return false;
+  }
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+    error = Reason("cannot remove the stale", temporary);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string DataDirectory() {
@@ -85,7 +108,7 @@ std::string Join(std::string_view directory, std::string_view name) {
 
 bool Exists(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
+  return ::lstat(path.c_str(), &info) == 0;
 }
 
 bool CreateDirectories(const std::string& path, std::string& error) {
@@ -98,13 +121,26 @@ bool CreateDirectories(const std::string& path, std::string& error) {
   return true;
 }
 
-bool Read(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = Reason("cannot open", path);
-    return false;
-  }
+ReadOutcome Read(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes,
+                 std::string& error) {
   bytes.clear();
+  // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    error = Reason("cannot open", path);
+    return missing ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+  }
+  const FileCloser closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = Reason("cannot read", path);
+    return ReadOutcome::Unreadable;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = "\"" + path + "\" is not a regular file";
+    return ReadOutcome::NotARegularFile;
+  }
   std::uint8_t buffer[16384];
   for (;;) {
     const ssize_t result = ::read(fd, buffer, sizeof buffer);
@@ -113,21 +149,46 @@ bool Read(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t
     }
     if (result < 0) {
       error = Reason("cannot read", path);
-      ::close(fd);
-      return false;
+      bytes.clear();
+      return ReadOutcome::Unreadable;
     }
     if (result == 0) {
-      break;
+      return ReadOutcome::Read;
     }
     if (bytes.size() + static_cast<std::size_t>(result) > maxBytes) {
       error = "\"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes";
-      ::close(fd);
-      return false;
+      bytes.clear();
+      return ReadOutcome::TooLarge;
     }
     bytes.insert(bytes.end(), buffer, buffer + result);
   }
-  ::close(fd);
-  return true;
+}
+
+bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = Reason("cannot create", path);
+    return false;
+  }
+  bool written = WriteAll(fd, bytes);
+  if (!written) {
+    error = Reason("cannot write", path);
+  }
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  // A regular file's last blocks may only fail once they are flushed (a full disk).
+  if (written && regular && ::fsync(fd) != 0) {
+    error = Reason("cannot write", path);
+    written = false;
+  }
+  if (::close(fd) != 0 && written) {
+    error = Reason("cannot write", path);
+    written = false;
+  }
+  if (!written && regular) {
+    ::unlink(path.c_str());
+  }
+  return written;
 }
 
 bool Delete(const std::string& path, std::string& error) {
@@ -149,7 +210,11 @@ bool Rename(const std::string& from, const std::string& to, std::string& error) 
 
 bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
   const std::string temporary = path + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (!RemoveStaleTemporary(temporary, error)) {
+    return false;
+  }
+  // O_EXCL also refuses a link planted under the temporary name, dangling or not.
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = Reason("cannot create", temporary);
     return false;

@@ -17,10 +17,21 @@ std::string DataDirectory();
 void SetDataDirectory(std::string directory);
 
 std::string Join(std::string_view directory, std::string_view name);
+// Whether anything (a file, a folder, a link even to nothing) has that name.
 bool Exists(const std::string& path);
 bool CreateDirectories(const std::string& path, std::string& error);
-// Reads a whole file of at most maxBytes.
-bool Read(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes, std::string& error);
+
+// What a read found. A file that could not be read says nothing about its content, so the
+// caller keeps it; one that is not a regular file or is too large was read and is foreign.
+enum class ReadOutcome { Read, Missing, Unreadable, NotARegularFile, TooLarge };
+// Reads a whole regular file of at most maxBytes. It never waits for a writer: a pipe or a
+// device in the file's place is refused at once. error is set unless the outcome is Read.
+ReadOutcome Read(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes,
+                 std::string& error);
+// Writes bytes to path in place (a file the player names, which may be a device); every
+// failure, the last flush included, is reported, and a regular file left half-written is
+// deleted.
+bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
 // Deletes the file; a missing file is no failure.
 bool Delete(const std::string& path, std::string& error);
 // Moves the file to the new name, replacing any file already there.
@@ -28,7 +39,9 @@ bool Rename(const std::string& from, const std::string& to, std::string& error);
 
 // Replaces the file at path so that it holds either its old content or all of bytes, never
 // a mix, even if the program or the machine stops half way: the bytes go to a temporary file
-// in the same folder, are flushed to disk, and only then renamed over the old file.
+// in the same folder, are flushed to disk, and only then renamed over the old file. The
+// temporary name is path + ".tmp"; one left by a crash is removed first, and the new one is
+// created only where nothing is, never through a link.
 bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
 
 // Runs after the temporary file is complete and flushed and before the rename; returning

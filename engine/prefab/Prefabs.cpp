@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefab/ComponentFactory.h"
+#include "engine/resources/JsonMember.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine::Prefabs {
@@ -31,16 +34,17 @@ bool ReadNumbers(const json& value, std::size_t minimum, Vec3& out) {
   }
   float parts[3] = {out.x, out.y, out.z};
   for (std::size_t i = 0; i < value.size(); ++i) {
-    if (!value[i].is_number()) {
+    const std::optional<float> part = JsonValue<float>(value[i]);
+    if (!part) {
       return false;
     }
-    parts[i] = value[i].get<float>();
+    parts[i] = *part;
   }
   out = {parts[0], parts[1], parts[2]};
   return true;
 }
 
-void BuildObject(SceneObject& object, const json& tree, bool isRoot);
+void BuildObject(SceneObject& object, const json& tree, int depth);
 
 void AddComponents(SceneObject& object, const json& components) {
   if (!components.is_array()) {
@@ -57,7 +61,7 @@ void AddComponents(SceneObject& object, const json& components) {
   }
 }
 
-void AddChildren(SceneObject& object, const json& children) {
+void AddChildren(SceneObject& object, const json& children, int depth) {
   if (!children.is_array()) {
     MemberError(object, "children", "must be an array");
     return;
@@ -73,15 +77,17 @@ void AddChildren(SceneObject& object, const json& children) {
     if (!named) {
       MemberError(made, "name", "is missing or not a string");
     }
-    BuildObject(made, child, false);
+    BuildObject(made, child, depth + 1);
   }
 }
 
-void BuildObject(SceneObject& object, const json& tree, bool isRoot) {
+// depth counts the object's parents within the template: 0 for the root.
+void BuildObject(SceneObject& object, const json& tree, int depth) {
   if (!tree.is_object()) {
     Log::Error("Object \"" + PathOf(object) + "\" is not a JSON object; skipped.");
     return;
   }
+  const bool isRoot = depth == 0;
   const json* active = nullptr;
   for (const auto& [key, value] : tree.items()) {
     if (key == "name") {
@@ -95,7 +101,8 @@ void BuildObject(SceneObject& object, const json& tree, bool isRoot) {
         object.SetLocalPosition(position);
       }
     } else if (key == "rotation") {
-      value.is_number() ? object.SetLocalRotation(value.get<float>()) : MemberError(object, key, "must be a number");
+      const std::optional<float> rotation = JsonValue<float>(value);
+      rotation ? object.SetLocalRotation(*rotation) : MemberError(object, key, "must be a number");
     } else if (key == "scale") {
       Vec3 scale = object.LocalScale();
       ReadNumbers(value, 2, scale) ? object.SetLocalScale(scale)
@@ -105,7 +112,13 @@ void BuildObject(SceneObject& object, const json& tree, bool isRoot) {
     } else if (key == "components") {
       AddComponents(object, value);
     } else if (key == "children") {
-      AddChildren(object, value);
+      // Building recurses once per level, so a runaway nesting would overflow the stack.
+      if (depth >= MAX_DEPTH) {
+        Log::Error("Object \"" + object.Name() + "\" is nested " + std::to_string(depth) +
+                   " deep, the most a template may; its children are skipped.");
+      } else {
+        AddChildren(object, value, depth);
+      }
     } else {
       MemberError(object, key, "is not a member of an object");
     }
@@ -118,13 +131,13 @@ void BuildObject(SceneObject& object, const json& tree, bool isRoot) {
 
 }  // namespace
 
-void Build(SceneObject& root, const json& tree) { BuildObject(root, tree, true); }
+void Build(SceneObject& root, const json& tree) { BuildObject(root, tree, 0); }
 
 void Register(std::string name, json tree, std::string source) {
   auto shared = std::make_shared<const json>(std::move(tree));
   Runtime::Current().RegisterTemplate(std::move(name), [shared, source](SceneObject& root) {
     const Log::Context context(source);
-    BuildObject(root, *shared, true);
+    BuildObject(root, *shared, 0);
   });
 }
 

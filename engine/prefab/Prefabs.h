@@ -5,11 +5,12 @@
 // Every member but "name" is optional; positions and scales take two or three numbers.
 // An instance's root is named after the template and placed where it is instantiated, so
 // the root's own "name" and "position" are not used. Bad members, unknown component types
-// and broken files are logged with the file's name and skipped, never a crash.
+// and broken files are logged with the file's name and skipped, never a crash; so are
+// children nested deeper than MAX_DEPTH.
 #pragma once
 
 #include <cstddef>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace Engine {
@@ -17,6 +18,9 @@ namespace Engine {
 class SceneObject;
 
 namespace Prefabs {
+
+// Levels of children below a template's root; deeper ones are refused with an error.
+constexpr int MAX_DEPTH = 256;
 
 // Registers every prefabs/*.json of the content folder as a template of the running game,
 // named after its file; returns how many were registered.

@@ -1,7 +1,10 @@
 #include "engine/render/ConfigFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/resources/JsonMember.h"
 
 namespace Engine {
 
@@ -45,13 +48,15 @@ void ConfigFields::Bool(std::string_view name, const std::function<void(bool)>& 
 
 void ConfigFields::Int(std::string_view name, const std::function<void(int)>& apply) {
   if (const nlohmann::json* value = Find(name)) {
-    value->is_number_integer() ? apply(value->get<int>()) : Error(name, "must be a whole number");
+    const std::optional<int> number = JsonValue<int>(*value);
+    number ? apply(*number) : Error(name, "must be a whole number");
   }
 }
 
 void ConfigFields::Float(std::string_view name, const std::function<void(float)>& apply) {
   if (const nlohmann::json* value = Find(name)) {
-    value->is_number() ? apply(value->get<float>()) : Error(name, "must be a number");
+    const std::optional<float> number = JsonValue<float>(*value);
+    number ? apply(*number) : Error(name, "must be a number");
   }
 }
 
@@ -66,11 +71,14 @@ void ConfigFields::Vector2(std::string_view name, const std::function<void(Vec2)
   if (value == nullptr) {
     return;
   }
-  if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number()) {
+  const bool pair = value->is_array() && value->size() == 2;
+  const auto x = pair ? JsonValue<float>((*value)[0]) : std::nullopt;
+  const auto y = pair ? JsonValue<float>((*value)[1]) : std::nullopt;
+  if (!x || !y) {
     Error(name, "must be [x, y]");
     return;
   }
-  apply({(*value)[0].get<float>(), (*value)[1].get<float>()});
+  apply({*x, *y});
 }
 
 void ConfigFields::Colour(std::string_view name, const std::function<void(Color)>& apply) {
@@ -79,16 +87,18 @@ void ConfigFields::Colour(std::string_view name, const std::function<void(Color)
     return;
   }
   const bool shaped = value->is_array() && (value->size() == 3 || value->size() == 4);
+  float parts[4] = {0.0f, 0.0f, 0.0f, 1.0f};
   bool numbers = shaped;
   for (std::size_t i = 0; numbers && i < value->size(); ++i) {
-    numbers = (*value)[i].is_number();
+    const std::optional<float> part = JsonValue<float>((*value)[i]);
+    numbers = part.has_value();
+    parts[i] = part.value_or(0.0f);
   }
   if (!numbers) {
     Error(name, "must be [r, g, b] or [r, g, b, a]");
     return;
   }
-  const float alpha = value->size() == 4 ? (*value)[3].get<float>() : 1.0f;
-  apply({(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(), alpha});
+  apply({parts[0], parts[1], parts[2], parts[3]});
 }
 
 void ConfigFields::Layer(std::string_view name, const std::function<void(int)>& apply) {
@@ -99,8 +109,8 @@ void ConfigFields::Layer(std::string_view name, const std::function<void(int)>& 
   if (value->is_string()) {
     const int id = SortingLayers::IdOf(value->get<std::string>());
     id >= 0 ? apply(id) : Error(name, "names no sorting layer (\"" + value->get<std::string>() + "\")");
-  } else if (value->is_number_integer() && SortingLayers::IsValid(value->get<int>())) {
-    apply(value->get<int>());
+  } else if (const std::optional<int> id = JsonValue<int>(*value); id && SortingLayers::IsValid(*id)) {
+    apply(*id);
   } else {
     Error(name, "must be a sorting layer name or id");
   }

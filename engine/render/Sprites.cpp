@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonMember.h"
 #include "engine/resources/ResourceName.h"
 #include "engine/resources/Resources.h"
 
@@ -50,11 +51,20 @@ const nlohmann::json& GroupMeta(const std::string& group) {
   return cache.metas.emplace(group, std::move(meta)).first->second;
 }
 
-void ReadPivot(const nlohmann::json& holder, Vec2& pivot) {
+// where names the metadata file and, for one sprite's entry, the sprite.
+void ReadPivot(const nlohmann::json& holder, const std::string& where, Vec2& pivot) {
   const auto it = holder.find("pivot");
-  if (it != holder.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
-    pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  if (it == holder.end()) {
+    return;
   }
+  const bool pair = it->is_array() && it->size() == 2;
+  const auto x = pair ? JsonValue<float>((*it)[0]) : std::nullopt;
+  const auto y = pair ? JsonValue<float>((*it)[1]) : std::nullopt;
+  if (!x || !y) {
+    Log::Error(where + ": \"pivot\" must be [x, y]; the default is used.");
+    return;
+  }
+  pivot = {*x, *y};
 }
 
 SpriteMeta MetaFor(std::string_view name) {
@@ -62,13 +72,17 @@ SpriteMeta MetaFor(std::string_view name) {
   const std::string group = slash == std::string_view::npos ? std::string() : std::string(name.substr(0, slash));
   const std::string leaf(slash == std::string_view::npos ? name : name.substr(slash + 1));
   const nlohmann::json& meta = GroupMeta(group);
+  const std::string file = "Sprite metadata \"art/" + (group.empty() ? std::string() : group + "/") + "meta.json\"";
   SpriteMeta result;
-  ReadPivot(meta, result.pivot);
+  ReadPivot(meta, file, result.pivot);
   if (auto sprites = meta.find("sprites"); sprites != meta.end() && sprites->is_object()) {
     if (auto own = sprites->find(leaf); own != sprites->end() && own->is_object()) {
-      ReadPivot(*own, result.pivot);
-      if (auto ppu = own->find("ppu"); ppu != own->end() && ppu->is_number() && ppu->get<float>() > 0.0f) {
-        result.pixelsPerUnit = ppu->get<float>();
+      const std::string where = file + ", sprite \"" + leaf + "\"";
+      ReadPivot(*own, where, result.pivot);
+      if (const auto ppu = JsonMember<float>(*own, "ppu", where); ppu && *ppu > 0.0f) {
+        result.pixelsPerUnit = *ppu;
+      } else if (ppu) {
+        Log::Error(where + ": \"ppu\" must be above 0; the default is used.");
       }
     }
   }

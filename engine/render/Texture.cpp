@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "engine/files/Files.h"
 #include "engine/render/TextureLimits.h"
 
 namespace Engine {
@@ -82,13 +81,13 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::byte> bytes, std::
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file.good() && !file.eof()) {
-    error = "the file could not be read";
+  // The size of the largest picture a texture takes, uncompressed: no real file comes near.
+  constexpr std::size_t MAX_FILE_BYTES = std::size_t{256} << 20;
+  std::vector<std::uint8_t> bytes;
+  if (Files::Read(path, bytes, MAX_FILE_BYTES, error) != Files::ReadOutcome::Read) {
     return nullptr;
   }
-  return Decode(std::as_bytes(std::span<const char>(bytes)), error);
+  return Decode(bytes, error);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint32_t> argb) {
@@ -119,11 +118,34 @@ std::uint32_t Texture::PixelAt(int x, int y) const {
 }
 
 bool Texture::SavePng(const std::string& path, std::string& error) const {
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+  // Encoded in memory first: SDL_image's own file writing ignores a failed last flush, so a
+  // full disk left an empty picture behind a success.
+  std::vector<std::uint8_t> png;
+  SDL_RWops* sink = SDL_AllocRW();
+  if (sink == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  // SDL_AllocRW leaves every callback unset.
+  sink->hidden.unknown.data1 = &png;
+  sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return SDL_SetError("a PNG in memory cannot seek"); };
+  sink->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+  sink->write = [](SDL_RWops* context, const void* data, std::size_t size, std::size_t count) -> std::size_t {
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(context->hidden.unknown.data1);
+    const auto* begin = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), begin, begin + size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* context) -> int {
+    SDL_FreeRW(context);
+    return 0;
+  };
+  if (IMG_SavePNG_RW(surface_, sink, 1) != 0) {
     error = IMG_GetError();
     return false;
   }
-  return true;
+  return Files::Write(path, png, error);
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {

@@ -67,6 +67,13 @@ TEST(LevelDocument, RefusesMalformedRecordsNamingIndexAndMember) {
        "level 7: member \"bottomitems\" has 4 numbers, not a whole number of (x, y, template) triples"},
       {"freeitems", nlohmann::json::array({1, 2}),
        "level 7: member \"freeitems\" has 2 numbers, not a whole number of (x, y, template) triples"},
+      // The level tool's commands used to play, show and solve these; only its check saw them.
+      {"moves", -1, "level 7: member \"moves\" is -1, must be 0..999"},
+      {"moves", 2147483647, "level 7: member \"moves\" is 2147483647, must be 0..999"},
+      {"solution", nlohmann::json::array({2, 4}), "level 7: member \"solution\" element 1 is 4, not a direction 0..3"},
+      {"solution", nlohmann::json::array({-1}), "level 7: member \"solution\" element 0 is -1, not a direction 0..3"},
+      {"board", nlohmann::json::array({4, 3, 132, 99}), "level 7: tile (1,0) has bottom code 6, must be 0..5"},
+      {"board", nlohmann::json::array({4, 12, 132, 19}), "level 7: tile (0,0) has top code 12, must be 0..11"},
   };
   for (const Case& c : cases) {
     auto json = ValidRecord();
@@ -80,6 +87,15 @@ TEST(LevelDocument, RefusesMalformedRecordsNamingIndexAndMember) {
     EXPECT_EQ(entry.error, c.error);
   }
   EXPECT_EQ(LevelDocument::ReadRecord(nlohmann::json::array(), 3).error, "level 3: not a JSON object");
+}
+
+TEST(LevelDocument, CodesAndCountsAtTheirLimitsAreAccepted) {
+  auto json = ValidRecord();
+  json["moves"] = LevelDocument::MAX_MOVES;
+  json["solution"] = nlohmann::json::array({0, 1, 2, 3});
+  json["board"] = nlohmann::json::array({0, 11 + 5 * 16 + 256, 0, 0});
+  const auto entry = LevelDocument::ReadRecord(json, 0);
+  EXPECT_TRUE(entry.record) << entry.error;
 }
 
 TEST(LevelDocument, ALongerBoardArrayIsAccepted) {
@@ -142,7 +158,10 @@ TEST(LevelDocument, AcceptedRecordsAreAlwaysSafeToPlay) {
     json["firsttile"] = next(0x80);
     nlohmann::json board = nlohmann::json::array();
     const int length = next(120);
-    for (int i = 0; i < length; ++i) board.push_back(next(600) - 50);
+    // Any first number; second numbers with codes the rules know, under ignored high bits.
+    for (int i = 0; i < length; ++i) {
+      board.push_back(i % 2 == 0 ? next(600) - 50 : next(4) * 256 + next(6) * 16 + next(12));
+    }
     json["board"] = board;
     const auto entry = LevelDocument::ReadRecord(json, round);
     if (!entry.record) {

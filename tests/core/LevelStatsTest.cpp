@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 #include "core/LevelStats.h"
@@ -67,6 +69,28 @@ TEST(LevelStats, StarsByMovesOverTheMinimum) {
     stats.SetMoves(c.moves);
     EXPECT_EQ(stats.CalculateStars(), c.stars) << "min " << c.min << " moves " << c.moves;
   }
+}
+
+// A minimum near the int limit used to overflow in the thresholds (minimum + 1 and beyond).
+TEST(LevelStats, StarsNeverOverflowWhateverTheCounts) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  constexpr int MIN = std::numeric_limits<int>::min();
+  struct Case {
+    int min, moves, stars;
+  };
+  const Case cases[] = {
+      {MAX, MAX, 3}, {MAX - 1, MAX, 2}, {MAX, 0, 3}, {MIN, MAX, 0}, {MIN, MIN, 3}, {0, MAX, 0}, {-5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    LevelStats stats;
+    stats.SetMinMoves(c.min);
+    stats.SetMoves(c.moves);
+    EXPECT_EQ(stats.CalculateStars(), c.stars) << "min " << c.min << " moves " << c.moves;
+  }
+  LevelStats stats;
+  stats.SetMoves(MAX);
+  stats.IncrementMoves();
+  EXPECT_EQ(stats.Moves(), MAX);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/HeadlessHost.h"
@@ -308,6 +310,40 @@ TEST(AnimationControllerParse, BadPartsAreLoggedAndSkipped) {
   EXPECT_EQ(a->events[0].method, "One") << "events are kept in time order";
   EXPECT_FLOAT_EQ(controller.Find("C")->length, 0.6f) << "without a length, a state lasts to its last key or event";
   EXPECT_EQ(host.LogTexts(LogLevel::Error).size(), 8u);
+}
+
+// "property": 5 used to raise out of the JSON library and abort the game.
+TEST(AnimationControllerParse, MembersOfTheWrongTypeAreNamedWithTheFileAndTheReaderGoesOn) {
+  EngineTest::TempContent content;
+  Engine::HeadlessHost host;
+  content.Write("anim/typo.json", R"({"default": "A", "states": {
+    "A": {"length": "long", "loop": 1, "tracks": [
+      {"property": 5, "keys": [[0, 1]]},
+      {"property": "rotation", "interpolation": 5, "keys": [[0, 1], [1e300, 2]]},
+      {"property": "opacity", "keys": [[0, 1e300], [0.5, 1]]}],
+      "events": [{"time": "soon", "method": "E"}, {"time": 0.25, "method": 7}]}}})");
+  const auto controller = Engine::AnimationController::Get("typo");
+  ASSERT_NE(controller, nullptr);
+  const Engine::AnimationState* a = controller->Find("A");
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->tracks.size(), 2u);
+  EXPECT_FALSE(a->tracks[0].step) << "a wrong interpolation falls back to linear";
+  EXPECT_EQ(a->tracks[0].keys.size(), 1u) << "a time beyond a float is a bad key";
+  EXPECT_EQ(a->tracks[1].keys.size(), 1u) << "a value beyond a float is a bad key";
+  EXPECT_FALSE(a->loop);
+  EXPECT_FLOAT_EQ(a->length, 0.5f);
+  EXPECT_TRUE(a->events.empty());
+  const std::vector<std::string> errors = host.LogTexts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 8u);
+  const auto logged = [&](const std::string& text) {
+    return std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
+      return error.find(text) != std::string::npos && error.find("anim/typo.json") != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(logged("State \"A\", track 0: \"property\" must be a string, not 5."));
+  EXPECT_TRUE(logged("State \"A\", track 1: \"interpolation\" must be a string, not 5."));
+  EXPECT_TRUE(logged("State \"A\": \"length\" must be a number, not \"long\"."));
+  EXPECT_TRUE(logged("State \"A\": \"loop\" must be true or false, not 1."));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -75,7 +76,8 @@ TEST_F(FilesTest, FailuresAreReportedNeverRaised) {
   EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
   EXPECT_FALSE(Files::CreateDirectories(Path("file") + "/sub", error));
   std::vector<std::uint8_t> bytes;
-  EXPECT_FALSE(Files::Read(Path("missing"), bytes, 100, error));
+  EXPECT_EQ(Files::Read(Path("missing"), bytes, 100, error), Files::ReadOutcome::Missing);
+  EXPECT_EQ(Files::Read(Path("file") + "/inside", bytes, 100, error), Files::ReadOutcome::Missing);
   EXPECT_TRUE(Files::Delete(Path("missing"), error));
   EXPECT_FALSE(Files::Rename(Path("missing"), Path("other"), error));
 }
@@ -84,9 +86,10 @@ TEST_F(FilesTest, ReadsWholeFilesUpToALimit) {
   std::ofstream(Path("f"), std::ios::binary) << std::string(40000, 'z');
   std::vector<std::uint8_t> bytes;
   std::string error;
-  ASSERT_TRUE(Files::Read(Path("f"), bytes, 40000, error)) << error;
+  ASSERT_EQ(Files::Read(Path("f"), bytes, 40000, error), Files::ReadOutcome::Read) << error;
   EXPECT_EQ(bytes.size(), 40000u);
-  EXPECT_FALSE(Files::Read(Path("f"), bytes, 39999, error));
+  EXPECT_EQ(Files::Read(Path("f"), bytes, 39999, error), Files::ReadOutcome::TooLarge);
+  EXPECT_TRUE(bytes.empty());
   EXPECT_NE(error.find("larger than"), std::string::npos);
 }
 
@@ -98,6 +101,62 @@ TEST_F(FilesTest, CreatesNestedDirectoriesAndDeletesFiles) {
   EXPECT_TRUE(Files::Exists(Path("a/b/c/f")));
   EXPECT_TRUE(Files::Delete(Path("a/b/c/f"), error));
   EXPECT_FALSE(Files::Exists(Path("a/b/c/f")));
+}
+
+// Opening a pipe for reading used to wait for a writer, and the game hung at start-up.
+TEST_F(FilesTest, APipeAFolderOrALinkToThemIsRefusedAtOnceAsNotARegularFile) {
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink(Path("pipe"), Path("link-to-pipe"));
+  std::filesystem::create_directory(Path("folder"));
+  for (const char* name : {"pipe", "link-to-pipe", "folder"}) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_EQ(Files::Read(Path(name), bytes, 100, error), Files::ReadOutcome::NotARegularFile) << name;
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  }
+}
+
+TEST_F(FilesTest, ATemporaryFileLeftByACrashIsRemovedBeforeTheNextWrite) {
+  std::ofstream(Path("f.tmp"), std::ios::binary) << std::string(5000, 'x');
+  std::string error;
+  ASSERT_TRUE(Files::WriteAtomically(Path("f"), Bytes("new"), error)) << error;
+  EXPECT_EQ(Content(Path("f")), "new");
+  EXPECT_FALSE(Files::Exists(Path("f.tmp")));
+}
+
+// A link planted under the temporary name used to be followed, and its target overwritten.
+TEST_F(FilesTest, ALinkPlantedAtTheTemporaryNameIsRemovedNeverFollowed) {
+  std::ofstream(Path("victim"), std::ios::binary) << "precious";
+  std::filesystem::create_symlink(Path("victim"), Path("f.tmp"));
+  std::filesystem::create_symlink(Path("nowhere"), Path("g.tmp"));
+  std::string error;
+  ASSERT_TRUE(Files::WriteAtomically(Path("f"), Bytes("new"), error)) << error;
+  ASSERT_TRUE(Files::WriteAtomically(Path("g"), Bytes("new"), error)) << error;
+  EXPECT_EQ(Content(Path("victim")), "precious");
+  EXPECT_FALSE(Files::Exists(Path("nowhere")));
+  EXPECT_EQ(Content(Path("f")), "new");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path("f"))));
+}
+
+TEST_F(FilesTest, AFolderAtTheTemporaryNameFailsTheWriteAndKeepsTheOldFile) {
+  std::string error;
+  ASSERT_TRUE(Files::WriteAtomically(Path("f"), Bytes("old"), error)) << error;
+  std::filesystem::create_directory(Path("f.tmp"));
+  std::ofstream(Path("f.tmp/inside")) << "someone's";
+  EXPECT_FALSE(Files::WriteAtomically(Path("f"), Bytes("new"), error));
+  EXPECT_NE(error.find("a folder is in the way"), std::string::npos) << error;
+  EXPECT_EQ(Content(Path("f")), "old");
+  EXPECT_EQ(Content(Path("f.tmp/inside")), "someone's");
+}
+
+TEST_F(FilesTest, APlainWriteReportsEveryFailureItMeets) {
+  std::string error;
+  ASSERT_TRUE(Files::Write(Path("picture"), Bytes("png"), error)) << error;
+  EXPECT_EQ(Content(Path("picture")), "png");
+  EXPECT_FALSE(Files::Write("/dev/full", Bytes("png"), error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  EXPECT_FALSE(Files::Write(Path("picture") + "/inside", Bytes("png"), error));
+  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,32 @@ TEST_F(PrefabTest, BadPartsAreLoggedWithTheirFileAndSkipped) {
   EXPECT_TRUE(AnyErrorMentionsAll(host, {"Bad/Child", "\"position\"", file}));
   EXPECT_TRUE(AnyErrorMentionsAll(host, {"\"name\"", file}));
   EXPECT_TRUE(AnyErrorMentionsAll(host, {"\"children\"", file}));
+}
+
+// Twenty thousand levels of children used to overflow the stack while the template was built.
+TEST_F(PrefabTest, ChildrenNestedBeyondTheDepthLimitAreRefusedWithOneError) {
+  std::string deep;
+  constexpr int LEVELS = 20000;
+  for (int i = 0; i < LEVELS; ++i) {
+    deep += R"({"name": "N", "children": [)";
+  }
+  deep += R"({"name": "Leaf"})";
+  for (int i = 0; i < LEVELS; ++i) {
+    deep += "]}";
+  }
+  content.Write("prefabs/Deep.json", deep);
+  ASSERT_EQ(Prefabs::RegisterAll(), 1u);
+
+  SceneObject* root = Engine::Templates::Instantiate("Deep");
+  ASSERT_NE(root, nullptr);
+  int depth = 0;
+  for (const SceneObject* object = root; object->ChildCount() > 0; object = &object->Child(0)) {
+    ++depth;
+  }
+  EXPECT_EQ(depth, Prefabs::MAX_DEPTH);
+  ASSERT_EQ(host.LogTexts(LogLevel::Error).size(), 1u);
+  EXPECT_TRUE(AnyErrorMentionsAll(host, {"nested 256 deep", "prefabs/Deep.json"}));
+  Engine::DestroyImmediate(*root);
 }
 
 TEST_F(PrefabTest, ABrokenFileIsNotRegisteredAndTheOthersAre) {

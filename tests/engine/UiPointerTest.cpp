@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/host/HeadlessHost.h"
 #include "engine/prefab/Prefabs.h"
 #include "engine/ui/Button.h"

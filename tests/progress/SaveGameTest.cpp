@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -191,6 +194,72 @@ TEST_F(SaveGameTest, AFileDamagedDuringTheRunIsKeptAsideAndTheRecordInMemoryIsWr
   EXPECT_EQ(SavedFile(), SaveGameStream::Serialise(*record));
   EXPECT_EQ(Logged(LogLevel::Warning), 1u);
   EXPECT_EQ(Logged(LogLevel::Error), 0u);
+}
+
+// Opening a pipe used to wait for a writer for ever; anything but a regular file is
+// foreign content, kept aside like any other damaged file.
+TEST_F(SaveGameTest, APipeInPlaceOfTheSaveIsKeptAsideAndTheGameStartsAfresh) {
+  ASSERT_EQ(::mkfifo(dir.File(SaveGame::FILE_NAME).c_str(), 0600), 0);
+  SaveGame& save = SaveGame::Instance();
+  save.Load();
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("saveGame.dat.bad")));
+  EXPECT_EQ(SavedFile(), SaveGameStream::Serialise(*FreshRecord()));
+  EXPECT_TRUE(save.MatchesFile());
+  EXPECT_EQ(Logged(LogLevel::Warning), 1u);
+}
+
+// A file that cannot be opened (here a link to itself; for the player, no permission) used
+// to be kept aside and replaced by a fresh save as if it were damaged.
+TEST_F(SaveGameTest, AFileThatCannotBeReadIsLeftAsItIsAndNeverOverwritten) {
+  const std::string file = dir.File(SaveGame::FILE_NAME);
+  std::filesystem::create_symlink(file, file);
+  SaveGame& save = SaveGame::Instance();
+  save.Load();
+  ASSERT_NE(save.SaveGameData(), nullptr);
+  EXPECT_EQ(save.SaveGameData()->levelSave[0]->stars, 0);
+  EXPECT_FALSE(save.MatchesFile());
+  EXPECT_NE(save.Problem().find("cannot be read"), std::string::npos) << save.Problem();
+  save.SaveGameData()->levelSave[0]->stars = 3;
+  EXPECT_FALSE(save.Save());
+  save.Load();
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_FALSE(dir.Exists("saveGame.dat.bad"));
+  EXPECT_EQ(Logged(LogLevel::Error), 1u);
+  EXPECT_EQ(Logged(LogLevel::Warning), 0u);
+
+  // Once it reads again, the file's record is the progress.
+  std::filesystem::remove(file);
+  dir.Write(SaveGame::FILE_NAME, SaveGameStream::Serialise(*PlayedRecord()));
+  save.Load();
+  EXPECT_TRUE(save.MatchesFile());
+  EXPECT_EQ(save.SaveGameData()->lastLoadedLevel, 41);
+  EXPECT_TRUE(save.Save());
+}
+
+TEST_F(SaveGameTest, AClearWritesAFreshSaveEvenOverAnUnreadableFile) {
+  const std::string file = dir.File(SaveGame::FILE_NAME);
+  std::filesystem::create_symlink(file, file);
+  SaveGame& save = SaveGame::Instance();
+  save.Load();
+  ASSERT_TRUE(save.Clear());
+  EXPECT_TRUE(save.MatchesFile());
+  EXPECT_EQ(SavedFile(), SaveGameStream::Serialise(*FreshRecord()));
+}
+
+// A clear used to delete the file first; when the fresh one could not be written, no save
+// was left at all.
+TEST_F(SaveGameTest, AClearThatCannotBeWrittenKeepsTheOldFileWhole) {
+  const std::vector<std::uint8_t> played = SaveGameStream::Serialise(*PlayedRecord());
+  dir.Write(SaveGame::FILE_NAME, played);
+  std::filesystem::create_directory(dir.File("saveGame.dat.tmp"));
+  SaveGame& save = SaveGame::Instance();
+  EXPECT_FALSE(save.Clear());
+  EXPECT_FALSE(save.MatchesFile());
+  EXPECT_EQ(SavedFile(), played);
+  EXPECT_EQ(Logged(LogLevel::Error), 1u);
+  std::filesystem::remove(dir.File("saveGame.dat.tmp"));
+  EXPECT_TRUE(save.Clear());
+  EXPECT_EQ(SavedFile(), SaveGameStream::Serialise(*FreshRecord()));
 }
 
 TEST(SaveGameUnwritable, ASaveThatCannotBeWrittenLogsOneErrorAndKeepsTheRecord) {

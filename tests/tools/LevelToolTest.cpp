@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -123,6 +124,10 @@ TEST(LevelTool, BadInputIsOneLineAndExitCodeTwo) {
       {"show", LEVELS + "small.json", "99"},
       {"play", LEVELS + "small.json", "0"},
       {"play", LEVELS + "small.json", "0", "X"},
+      {"check", LEVELS + "no-levels.json"},
+      {"solve", LEVELS + "no-levels.json"},
+      {"show", LEVELS + "no-levels.json", "0"},
+      {"play", LEVELS + "no-levels.json", "0", "R"},
       {"generate", "--width", "9"},
       {"generate", "--fruits", "3"},
       {"generate", "--seed", "x"},
@@ -136,6 +141,60 @@ TEST(LevelTool, BadInputIsOneLineAndExitCodeTwo) {
     ASSERT_FALSE(run.err.empty()) << joined;
     EXPECT_EQ(run.err.rfind("pairadise-levels: ", 0), 0u) << joined;
   }
+}
+
+// solve, show and play used to accept what only check refused: a bottom code of 6, a
+// direction of 4, negative moves.
+TEST(LevelTool, EveryCommandRefusesRecordsBeyondTheRules) {
+  const std::string file = LEVELS + "beyond-the-rules.json";
+  const std::string errors[] = {
+      "pairadise-levels: level 0: tile (0,0) has bottom code 6, must be 0..5\n",
+      "pairadise-levels: level 1: member \"solution\" element 0 is 4, not a direction 0..3\n",
+      "pairadise-levels: level 2: member \"moves\" is -1, must be 0..999\n",
+  };
+  for (int index = 0; index < 3; ++index) {
+    const std::string i = std::to_string(index);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"solve", file, i}, {"show", file, i}, {"play", file, i, "R"}}) {
+      const ToolRun run = Tool(args);
+      EXPECT_EQ(run.code, 2) << args[0] << " " << i;
+      EXPECT_EQ(run.err, errors[index]) << args[0];
+      EXPECT_TRUE(run.out.empty()) << args[0];
+    }
+  }
+  const ToolRun check = Tool({"check", file});
+  EXPECT_EQ(check.code, 2);
+  EXPECT_EQ(check.err, errors[0] + errors[1] + errors[2]);
+}
+
+// check used to pass decorations naming templates the level's world does not have.
+TEST(LevelTool, CheckFindsDecorationsWithoutTheirWorldTemplate) {
+  namespace fs = std::filesystem;
+  const fs::path content = fs::path(testing::TempDir()) / "pairadise-decorations" / "content";
+  fs::remove_all(content.parent_path());
+  fs::create_directories(content / "levels");
+  fs::create_directories(content / "prefabs");
+  std::ofstream(content / "prefabs" / "World0 Item 3.json") << "{}";
+  std::ofstream(content / "prefabs" / "World1 Item 4.json") << "{}";
+  const std::string record =
+      R"({"dimx":3,"dimy":1,"firsttile":17,"board":[129,3,128,0,129,3],"moves":1,"solution":[0],)"
+      R"("bottomitems":[640,368,3],"freeitems":[10,10,3,20,20,4]})";
+  const std::string file = (content / "levels" / "levels.json").string();
+  std::ofstream(file) << R"({"levels":[)" << record << "]}";
+
+  const ToolRun run = Tool({"check", file});
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_EQ(Lines(run.out).front(),
+            "0 FAIL \"freeitems\" decoration 1 names template 4, but world 0 has no \"World0 Item 4\"");
+
+  // Elsewhere the templates are named by --content; without them decorations cannot be checked.
+  const std::string outside = testing::TempDir() + "decorated.json";
+  fs::copy_file(file, outside, fs::copy_options::overwrite_existing);
+  EXPECT_EQ(Tool({"check", outside, "--content", content.string()}).out, run.out);
+  const ToolRun unchecked = Tool({"check", outside});
+  EXPECT_EQ(unchecked.code, 2);
+  EXPECT_NE(unchecked.err.find("give --content DIR"), std::string::npos) << unchecked.err;
+  fs::remove_all(content.parent_path());
 }
 
 TEST(LevelTool, GenerateIsRepeatableAndItsRecordsCheck) {

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: pairadise-levels COMMAND ...\n"
     "  solve FILE [INDEX...] [--max-states N]   fewest moves of each level\n"
-    "  check FILE [--expect COUNT] [--max-states N]\n"
+    "  check FILE [--expect COUNT] [--content DIR] [--max-states N]\n"
     "                                           validate, solve and verify every level\n"
     "  show FILE INDEX                          draw a level\n"
     "  play FILE INDEX MOVES...                 play moves (0-3 or R U L D) and draw each\n"

@@ -1,3 +1,4 @@
+#include <optional>
 #include <sstream>
 
 #include "core/Board.h"
@@ -8,6 +9,7 @@
 #include "tools/levels/MoveOutcome.h"
 #include "tools/levels/Solver.h"
 #include "tools/levels/ToolInput.h"
+#include "tools/levels/WorldTemplates.h"
 
 namespace {
 
@@ -47,6 +49,16 @@ std::string SolveLine(int index, const SolveResult& result) {
   }
   line << " states=" << result.states;
   return line.str();
+}
+
+bool HasDecorations(const LevelDocument& document) {
+  for (int index = 0; index < document.Count(); ++index) {
+    const LevelRecord* level = document.Level(index);
+    if (level != nullptr && (!level->bottomitems.empty() || !level->freeitems.empty())) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void RefuseOptions(const std::vector<std::string>& args) {
@@ -121,11 +133,19 @@ int Solve(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
 int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   Solver solver = MakeSolver(args);
   const std::string expect = ToolInput::TakeOption(args, "--expect");
+  const std::string content = ToolInput::TakeOption(args, "--content");
   RefuseOptions(args);
   if (args.size() != 1) {
     throw ToolInputError("check needs exactly one level file");
   }
   const LevelDocument document = ToolInput::ReadDocument(args[0]);
+  const std::optional<WorldTemplates> templates = WorldTemplates::Find(content, args[0]);
+  if (!templates && (!content.empty() || HasDecorations(document))) {
+    throw ToolInputError("no templates to check the decorations against: " +
+                         (content.empty() ? "the level file is not in a content folder with prefabs/"
+                                          : "\"" + content + "\" has no prefabs/") +
+                         "; give --content DIR");
+  }
   int ok = 0;
   int failing = 0;
   std::vector<std::string> invalid;
@@ -156,6 +176,11 @@ int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
       }
       for (const std::string& mismatch : PieceMismatches(*level)) {
         faults.push_back(mismatch);
+      }
+      if (templates) {
+        for (const std::string& decoration : templates->Faults(*level, index)) {
+          faults.push_back(decoration);
+        }
       }
     }
     if (faults.empty()) {

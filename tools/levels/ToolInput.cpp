@@ -21,6 +21,9 @@ LevelDocument ReadDocument(const std::string& path) {
   if (!document.Ok()) {
     throw ToolInputError(path + ": " + document.Error());
   }
+  if (document.Count() == 0) {
+    throw ToolInputError(path + ": the level document holds no levels");
+  }
   return document;
 }
 
