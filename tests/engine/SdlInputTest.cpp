@@ -132,8 +132,12 @@ TEST(SdlGamepad, APadPluggedInDuringPlayWorksAtOnceAndPullingItOutLetsGoOfItsBut
 }
 
 TEST(SdlWindowInput, TheWheelTheBackKeyAndAPadReachTheGameThroughTheWindow) {
+  // SDL's dummy display: the offscreen one loads graphics libraries that never free what
+  // they hold, which the leak checker would count against the test.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   std::string error;
   std::unique_ptr<Engine::Window> window = Engine::Window::Open({}, error);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!window) {
     GTEST_SKIP() << "no window: " << error;
   }
