@@ -1,8 +1,12 @@
 // Undo and hint on the real game screen, played through the headless host at a fixed frame
 // time: every key, gamepad button and bar button, the arrow over the board, the text when no
-// win is left, and the undo across the reload after a loss.
+// win is left, and the undo across the reload after a loss. Pictures of the hint on a level
+// of each world and of the text in every language are written only when asked:
+//   PAIRADISE_HINT_PICTURES=<folder> app_tests --gtest_filter='HintPictures*'
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,7 +21,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/prefab/Prefabs.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/Frame.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "field/GameField.h"
@@ -271,6 +278,53 @@ TEST_F(UndoHintSceneTest, ANewLevelStartsWithNothingToUndo) {
   Tap(Engine::Key::Z);
   EXPECT_EQ(TopCodes(Field().Board()), start);
   EXPECT_EQ(MovesLabel(), "0");
+}
+
+class HintPicturesTest : public UndoHintSceneTest {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("PAIRADISE_HINT_PICTURES");
+    if (folder == nullptr || *folder == '\0') {
+      GTEST_SKIP() << "set PAIRADISE_HINT_PICTURES to a folder to write the pictures";
+    }
+    folder_ = folder;
+    std::filesystem::create_directories(folder_);
+    UndoHintSceneTest::SetUp();
+  }
+
+  void Picture(const std::string& name) {
+    std::string error;
+    auto target = Engine::OffscreenTarget::Open(1280, 800, error);
+    ASSERT_NE(target, nullptr) << error;
+    Engine::DrawFrame(host_.GetRuntime(), target->GetPainter());
+    EXPECT_TRUE(target->SavePng(folder_ + "/" + name + ".png", error)) << error;
+  }
+
+  std::string folder_;
+};
+
+TEST_F(HintPicturesTest, TheArrowOnALevelOfEachWorldAndTheDeadEndsTextInEveryLanguage) {
+  for (const int level : {3, 30, 55}) {
+    Open(level);
+    Tap(Engine::Key::H);
+    host_.StepSeconds(0.2f, FRAME);
+    Picture("hint_level" + std::to_string(level));
+  }
+  HintSolver hints;
+  const std::optional<Line> line = FindLine([&hints](const Board& after, MoveOutcome outcome) {
+    return outcome == MoveOutcome::CONTINUES && hints.Next(after).outcome == Hint::Outcome::NO_WIN;
+  });
+  ASSERT_TRUE(line.has_value());
+  for (const char* language : {"en", "de", "fr", "es", "pl"}) {
+    ASSERT_TRUE(Engine::Localization::SetLanguage(language));
+    Open(line->level);
+    Play(line->before[0]);
+    ASSERT_TRUE(StepUntilIdle());
+    Play(line->last);
+    ASSERT_TRUE(StepUntilIdle());
+    Tap(Engine::Key::H);
+    Picture(std::string("no_win_") + language);
+  }
 }
 
 }  // namespace
