@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/AchievementManager.h"
 #include "app/GameComponents.h"
 #include "app/Scenes.h"
 #include "core/Board.h"
@@ -160,6 +161,7 @@ TEST_F(UndoHintSceneTest, ZBackspaceGamepadXAndTheBarsButtonEachTakeBackAMove) {
     const std::vector<int>& solution = Controller().LevelSolution();
     ASSERT_GE(solution.size(), 3u);
     const std::vector<int> start = TopCodes(Field().Board());
+    const float restarts = AchievementManager::Instance().GetPropertyValue(AchievementManager::PROPERTY_RESTART_10);
     Play(static_cast<eMove>(solution[0]));
     ASSERT_TRUE(StepUntilIdle());
     const std::vector<int> afterOne = TopCodes(Field().Board());
@@ -176,6 +178,8 @@ TEST_F(UndoHintSceneTest, ZBackspaceGamepadXAndTheBarsButtonEachTakeBackAMove) {
     EXPECT_EQ(MovesLabel(), "0");
     undo();
     EXPECT_EQ(TopCodes(Field().Board()), start) << "at the start nothing happens";
+    EXPECT_EQ(AchievementManager::Instance().GetPropertyValue(AchievementManager::PROPERTY_RESTART_10), restarts)
+        << "an undo is no restart";
     // The undone moves do not count: the solution still wins in its minimum.
     for (const int move : solution) {
       ASSERT_TRUE(StepUntilIdle());
