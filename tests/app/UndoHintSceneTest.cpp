@@ -91,6 +91,7 @@ class UndoHintSceneTest : public ::testing::Test {
     ASSERT_TRUE(Engine::Resources::SetContentDirectory(PAIRADISE_BUILT_CONTENT_DIR));
     RegisterGameComponents();
     Engine::Prefabs::RegisterAll();
+    AchievementManager::Install();
     RegisterScenes(host_.GetRuntime());
   }
   ~UndoHintSceneTest() override { Globals::SaveLoaded().Clear(); }
