@@ -3,10 +3,12 @@
 #include "app/gallery/GalleryScenes.h"
 #include "app/sandbox/SandboxScene.h"
 #include "engine/core/SceneObject.h"
+#include "menus/LevelsScene.h"
 #include "screen/GameScene.h"
 
 void RegisterScenes(Engine::Runtime& runtime) {
   runtime.RegisterScene(STARTUP_SCENE, [] { Engine::SceneObject::Create("Startup"); });
+  runtime.RegisterScene(LEVELS_SCENE, BuildLevelsScene);
   runtime.RegisterScene(GAME_SCENE, BuildGameScene);
   runtime.RegisterScene(SANDBOX_SCENE, BuildSandbox);
   RegisterGalleryScenes(runtime);
