@@ -75,7 +75,7 @@ std::optional<float> Distance(const UiRect& from, const UiRect& to, FocusDirecti
     crossGap = std::max(0.0f, std::max(to.min.y, from.min.y) - std::min(to.Max().y, from.Max().y));
   }
   const float across = std::fabs(vertical ? delta.x : delta.y);
-  return std::max(gap, 0.0f) + 0.05f * ahead + 2.0f * crossGap + 0.2f * across;
+  return std::max(gap, 0.0f) + 0.05f * ahead + 4.0f * crossGap + 0.5f * across;
 }
 
 UiRect Lerp(const UiRect& a, const UiRect& b, float t) {
