@@ -1,9 +1,11 @@
 // The CPU time of one frame of the game screen, headless: the real scene on the busiest
-// board of the 63 (the most sprites among its pieces and decorations), with its sky, its
-// world's scenery and every emitter running; at rest and during a move.
+// board (the most sprites among its pieces and decorations) of all 63 levels, and of the
+// town's 21, whose houses keep the item emitter busy with smoke and lights; with its sky,
+// its world's scenery and every emitter running; at rest and during a move.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "app/GameComponents.h"
@@ -27,12 +29,21 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 class GameScreen {
  public:
-  GameScreen() {
+  GameScreen(int firstLevel, int endLevel) {
     Engine::Resources::ChooseContentDirectory({});
     RegisterGameComponents();
     Engine::Prefabs::RegisterAll();
     RegisterScenes(host_.GetRuntime());
-    level_ = BusiestLevel();
+    level_ = BusiestLevel(firstLevel, endLevel);
+  }
+
+  // Why the game screen cannot be measured (no content, no board), or empty.
+  std::string Problem() const {
+    if (sprites_ > 0) {
+      return {};
+    }
+    const auto errors = host_.LogTexts(Engine::LogLevel::Error);
+    return errors.empty() ? std::string("no level shows a board") : errors.front();
   }
 
   // Opens the busiest level and waits until it takes a move.
@@ -68,16 +79,15 @@ class GameScreen {
   }
 
  private:
-  int BusiestLevel() {
-    int busiest = 0;
-    std::size_t most = 0;
-    for (int level = 0; level < Globals::LEVELS_COUNT; ++level) {
+  int BusiestLevel(int firstLevel, int endLevel) {
+    int busiest = firstLevel;
+    for (int level = firstLevel; level < endLevel; ++level) {
       level_ = level;
       Open();
       const std::size_t sprites =
           Controller().GetLayers().Items()->GetComponentsInChildren<Engine::SpriteRenderer>(true).size();
-      if (sprites > most) {
-        most = sprites;
+      if (sprites > sprites_) {
+        sprites_ = sprites;
         busiest = level;
       }
     }
@@ -87,22 +97,37 @@ class GameScreen {
   SaveTest::TemporaryDataDirectory dir_;
   Engine::HeadlessHost host_;
   int level_ = 0;
+  std::size_t sprites_ = 0;
 };
 
+// The levels searched for the busiest board: all of them, or the town's.
+void LevelRanges(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Args({0, Globals::LEVELS_COUNT});
+  benchmark->Args({GameController::LEVELS_PER_WORLD, 2 * GameController::LEVELS_PER_WORLD});
+}
+
 void BM_GameFrameAtRest(benchmark::State& state) {
-  GameScreen screen;
+  GameScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (const std::string problem = screen.Problem(); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
   screen.Open();
   for (auto _ : state) {
     screen.Host().Step(FRAME);
   }
   state.SetLabel("level " + std::to_string(Globals::Instance().LevelIndexToLoad()));
 }
-BENCHMARK(BM_GameFrameAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameAtRest)->Apply(LevelRanges)->Unit(benchmark::kMicrosecond);
 
 // Only the frames in which the pieces travel are timed; the key presses, the pauses between
 // moves and the reloads of the board are not.
 void BM_GameFrameDuringMove(benchmark::State& state) {
-  GameScreen screen;
+  GameScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (const std::string problem = screen.Problem(); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
   screen.Open();
   const std::vector<eMove> moves = screen.MovesShortOfTheWin();
   if (moves.empty()) {
@@ -128,6 +153,6 @@ void BM_GameFrameDuringMove(benchmark::State& state) {
   }
   state.SetLabel("level " + std::to_string(Globals::Instance().LevelIndexToLoad()));
 }
-BENCHMARK(BM_GameFrameDuringMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameDuringMove)->Apply(LevelRanges)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/GameComponents.h"
 #include "app/Scenes.h"
 #include "core/Move.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/prefab/Prefabs.h"
@@ -146,6 +147,21 @@ TEST_F(GameSceneTest, TheOpeningFadeHoldsTheFieldThenTheOverlayGoes) {
   EXPECT_FALSE(overlays.front()->Object().ActiveSelf());
   host_.Step(FRAME);
   EXPECT_FLOAT_EQ(controller.GetLevelStats().LevelTime(), FRAME);
+}
+
+TEST_F(GameSceneTest, SoundsPlayOnlyWithTheSoundSettingOnAndUnplayedIdsKeepTheirClips) {
+  Engine::Audio::Shutdown();
+  GameController& controller = Open(0);
+  ASSERT_TRUE(Engine::Audio::Available()) << "the tests run with SDL_AUDIODRIVER=dummy";
+  Globals::Instance().SetSoundOn(false);
+  for (int id = 0; id < GameScreenServices::SFX_COUNT; ++id) {
+    controller.PlaySound(id);
+  }
+  EXPECT_EQ(Engine::Audio::PlayingSoundCount(), 0);
+  Globals::Instance().SetSoundOn(true);
+  controller.PlaySound(GameScreenServices::SFX_STAR_POP);
+  EXPECT_EQ(Engine::Audio::PlayingSoundCount(), 1);
+  Engine::Audio::Shutdown();
 }
 
 TEST_F(GameSceneTest, AnArrowKeyMakesAMoveAndAKeyDuringTheMoveIsDropped) {
