@@ -121,7 +121,8 @@ void BM_GameFrameAtRest(benchmark::State& state) {
 BENCHMARK(BM_GameFrameAtRest)->Apply(LevelRanges)->Unit(benchmark::kMicrosecond);
 
 // Only the frames in which the pieces travel are timed; the key presses, the pauses between
-// moves and the reloads of the board are not.
+// moves and the reloads of the board are not. They cost some hundred times a timed frame, so
+// the count of frames is fixed instead of grown until the timed ones add up.
 void BM_GameFrameDuringMove(benchmark::State& state) {
   GameScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (const std::string problem = screen.Problem(); !problem.empty()) {
@@ -153,6 +154,10 @@ void BM_GameFrameDuringMove(benchmark::State& state) {
   }
   state.SetLabel("level " + std::to_string(Globals::Instance().LevelIndexToLoad()));
 }
-BENCHMARK(BM_GameFrameDuringMove)->Apply(LevelRanges)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameDuringMove)
+    ->Apply(LevelRanges)
+    ->UseManualTime()
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

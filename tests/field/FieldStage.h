@@ -123,6 +123,8 @@ class FieldStage final : public GameScreenServices {
     _worldItems.at(static_cast<std::size_t>(world)).staticItems.at(static_cast<std::size_t>(index)) = std::move(name);
   }
 
+  void SetCharacter(int type, std::string name) { _characters.at(static_cast<std::size_t>(type)) = std::move(name); }
+
   int SoundCount(int id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
 
   // The pieces of one item type, in creation order.

@@ -199,6 +199,19 @@ TEST_F(GameFieldTest, AnAnteaterSeeingAFruitCatchesItInsteadOfThePair) {
   EXPECT_EQ(M::Instance().GetPropertyValue(M::PROPERTY_ANTEATER_FAVOURITES), 1.0f);
 }
 
+// A fruit whose template is missing is not drawn, yet its code is on the board: an anteater
+// that sees it still ends the level instead of waiting for a tongue that never comes.
+TEST_F(GameFieldTest, AnAnteaterSeeingAFruitThatCouldNotBeDrawnStillLosesTheLevel) {
+  Stage().SetCharacter(1, "No Such Fruit");
+  ASSERT_TRUE(Field().LoadLevel(BoardPicture::Level({"R. .. b. .."})));
+  EXPECT_TRUE(host.Logged(Engine::LogLevel::Error, "The template \"No Such Fruit\" does not exist."));
+  StepUntil(eFieldState::IDLE);
+  Field().SetInput(eMove::RIGHT);
+  StepUntil(eFieldState::LOST);
+  EXPECT_EQ(Field().State(), eFieldState::LOST);
+  EXPECT_EQ(stage->losses, 1);
+}
+
 // An achievement earned by an event asks for its pop-up only once the field knows the level
 // is lost, so nothing the pop-up or the save does can leave the field at play.
 struct EarnedEvent {
