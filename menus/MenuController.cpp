@@ -15,7 +15,10 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "lib/easing/EasingFunctions.h"
 #include "lib/utils/Yielders.h"
@@ -61,6 +64,30 @@ void MenuController::Bind() {
   }
   if (_setup.musicToggle != nullptr) {
     _setup.musicToggle->OnValueChanged.Add(*this, [this](bool on) { OnToggleMusic(on); });
+  }
+  LinkBottomRow();
+  // Back on the menu itself (the trophy panel's back button takes it there); on the info
+  // panel, the gamepad's B.
+  Engine::FocusNavigator::Current().OnBack.Add(*this, [this] { Back(); });
+  if (auto* blocker = _setup.infoPanel != nullptr ? _setup.infoPanel->GetComponent<Engine::InputBlocker>() : nullptr) {
+    blocker->OnBack.Add(*this, [this] { CloseInfo(); });
+  }
+}
+
+// The info button and the toggles sit in the bottom corners, far apart: nearer controls
+// above them would otherwise catch every sideways arrow, and the info button none.
+void MenuController::LinkBottomRow() {
+  using Engine::FocusDirection;
+  Engine::Selectable* info = _setup.infoButton;
+  Engine::Selectable* sound = _setup.soundToggle;
+  if (info == nullptr || sound == nullptr) {
+    return;
+  }
+  info->SetNavigation(FocusDirection::Right, sound);
+  sound->SetNavigation(FocusDirection::Left, info);
+  if (_setup.playButton != nullptr) {
+    _setup.playButton->SetNavigation(FocusDirection::Down, info);
+    info->SetNavigation(FocusDirection::Up, _setup.playButton);
   }
 }
 
@@ -189,21 +216,26 @@ bool MenuController::Transitioning() const {
   return _leaving || (_setup.blackBg != nullptr && _setup.blackBg->Object().ActiveSelf());
 }
 
-bool MenuController::BackPressed() { return Engine::Input::KeyDown(Engine::Key::Escape); }
+// Any key or button that means "go on" or "back", or a press anywhere.
+bool MenuController::ClosePressed() {
+  using Engine::Input::KeyDown;
+  return KeyDown(Engine::Key::Space) || KeyDown(Engine::Key::Enter) || KeyDown(Engine::Key::Escape) ||
+         KeyDown(Engine::Key::AcBack) || Engine::Input::GamepadDown(Engine::GamepadButton::A) ||
+         Engine::Input::GamepadDown(Engine::GamepadButton::B) || Engine::Input::PointerDown();
+}
 
 void MenuController::Update() {
-  if (InfoPanelShown()) {
-    const bool closePressed = Engine::Input::KeyDown(Engine::Key::Space) || Engine::Input::KeyDown(Engine::Key::Enter) ||
-                              BackPressed() || Engine::Input::PointerDown();
-    if (!_closingInfo && closePressed) {
-      _closingInfo = true;
-      StartRoutine(CloseInfoCo());
-    }
+  if (InfoPanelShown() && ClosePressed()) {
+    CloseInfo();
+  }
+}
+
+void MenuController::CloseInfo() {
+  if (_closingInfo || !InfoPanelShown()) {
     return;
   }
-  if (BackPressed()) {
-    Back();
-  }
+  _closingInfo = true;
+  StartRoutine(CloseInfoCo());
 }
 
 Engine::Routine MenuController::CloseInfoCo() {
@@ -215,7 +247,7 @@ Engine::Routine MenuController::CloseInfoCo() {
 }
 
 void MenuController::Back() {
-  if (Transitioning()) {
+  if (Transitioning() || InfoPanelShown()) {
     return;
   }
   if (TrophyPanelShown()) {

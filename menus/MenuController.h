@@ -1,8 +1,9 @@
 // The main menu: the animated title, the play, trophy and info buttons, the sound and music
-// toggles, the trophy panel with the list of achievements and the info panel. Play leaves
-// for the level selection through the black overlay; Escape (or the back key) closes the
-// open panel, and on the menu itself quits the game. Everything it drives is set by the
-// scene.
+// toggles, the trophy panel with the scrolled list of achievements and the info panel. Play
+// leaves for the level selection through the black overlay; back (Escape, the system back
+// key, the gamepad's B) closes the open panel, and on the menu itself quits the game.
+// Everything it drives is set by the scene; keys and the gamepad reach the controls through
+// the engine's focus.
 #pragma once
 
 #include <memory>
@@ -75,7 +76,8 @@ class MenuController : public Engine::Component {
   void OnInfoButton();
   void OnToggleSound(bool on);
   void OnToggleMusic(bool on);
-  // What Escape or the back key does: closes the open panel, or quits from the menu.
+  // What back does: closes the trophy panel, or quits from the menu; nothing while a
+  // transition runs or the info panel is up (it closes on its own keys).
   void Back();
   void PlaySound(int id);
 
@@ -93,6 +95,7 @@ class MenuController : public Engine::Component {
 
  private:
   void Bind();
+  void LinkBottomRow();
   void ShowSettings();
   void BuildAchievementList();
   void StartEntrance();
@@ -102,7 +105,8 @@ class MenuController : public Engine::Component {
   Engine::Routine CloseInfoCo();
   void FadeIn();
   bool Transitioning() const;
-  static bool BackPressed();
+  void CloseInfo();
+  static bool ClosePressed();
 
   Setup _setup;
   bool _blockToggle = false;

@@ -84,7 +84,7 @@ void BuildMenuScene() {
   setup.titleAnimator = ComponentOf<Engine::Animator>(title);
   setup.head = Part<Engine::RectTransform>(title, "Head");
   setup.leaf = title != nullptr ? title->FindChild("Head/Leaf") : nullptr;
-  setup.achievementsPanel = Part<Engine::RectTransform>(trophyPanel, "Rows");
+  setup.achievementsPanel = Part<Engine::RectTransform>(trophyPanel, "Rows/Content");
   setup.achievementDefs = ComponentOf<AchievementDefs>(defs);
   setup.achievementPrefab = ACHIEVEMENT_ROW;
   setup.achievementDisabled = Engine::Sprites::Get(ACHIEVEMENT_LOCKED);
