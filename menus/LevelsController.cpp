@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "lib/easing/EasingFunctions.h"
 #include "menus/LevelButton.h"
+#include "menus/MenuScene.h"
 #include "menus/WorldIcon.h"
 #include "progress/Globals.h"
 #include "progress/MusicPlayer.h"

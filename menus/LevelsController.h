@@ -48,7 +48,6 @@ class LevelsController : public Engine::Component {
   static constexpr float WOBBLE = 15.0f;
   // Seconds of the black overlay's fade in or out.
   static constexpr float FADE_TIME = 0.3f;
-  static constexpr const char* MENU_SCENE = "Menu";
   static constexpr const char* MENU_MUSIC = "music/MusicMenu";
   // The text key of world w's name is WORLD_NAME_KEY followed by w.
   static constexpr const char* WORLD_NAME_KEY = "world.";

@@ -29,6 +29,7 @@
 #include "menus/LevelComponents.h"
 #include "menus/LevelsController.h"
 #include "menus/LevelsScene.h"
+#include "menus/MenuScene.h"
 #include "menus/WorldIcon.h"
 #include "progress/Globals.h"
 #include "progress/ProgressComponents.h"
@@ -72,7 +73,7 @@ class LevelsFixture : public ::testing::Test {
     runtime.RegisterScene(LEVELS_SCENE, BuildLevelsScene);
     runtime.RegisterScene(GAME_SCENE, BuildGameScene);
     menuLoads_ = 0;
-    runtime.RegisterScene(LevelsController::MENU_SCENE, [this] {
+    runtime.RegisterScene(MENU_SCENE, [this] {
       ++menuLoads_;
       Engine::SceneObject::Create("Menu stand-in");
     });
