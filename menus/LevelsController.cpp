@@ -6,9 +6,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/FadeTweens.h"
@@ -47,6 +47,21 @@ void LevelsController::Configure(Setup setup) { _setup = std::move(setup); }
 void LevelsController::Awake() { _audioSource = Object().GetComponent<Engine::AudioSource>(); }
 
 void LevelsController::Start() {
+  BindControls();
+  _signs.assign(LEVELS_PER_WORLD, nullptr);
+  _gameWorld = OpeningWorld();
+  _nextWorld = _gameWorld;
+  CreateSigns();
+  SetupSigns();
+  PlaceSigns(0.0f);
+  ShowWorldName();
+  _state = eLevelsState::OUT;
+  _time = 0.0f;
+  MusicPlayer::Instance().PlayMusic(_setup.music, true, false);
+  FadeIn();
+}
+
+void LevelsController::BindControls() {
   for (int w = 0; w < WORLDS_COUNT; ++w) {
     WorldIcon* icon = _setup.worlds[static_cast<std::size_t>(w)];
     Engine::Button* button = icon != nullptr ? icon->GetButton() : nullptr;
@@ -64,18 +79,6 @@ void LevelsController::Start() {
   // serves a screen laid out without one.
   Engine::FocusNavigator::Current().OnBack.Add(*this, [this] { OnBack(); });
   Engine::Localization::LanguageChanged().Add(*this, [this] { ShowWorldName(); });
-
-  _signs.assign(LEVELS_PER_WORLD, nullptr);
-  _gameWorld = OpeningWorld();
-  _nextWorld = _gameWorld;
-  CreateSigns();
-  SetupSigns();
-  PlaceSigns(0.0f);
-  ShowWorldName();
-  _state = eLevelsState::OUT;
-  _time = 0.0f;
-  MusicPlayer::Instance().PlayMusic(_setup.music, true, false);
-  FadeIn();
 }
 
 int LevelsController::OpeningWorld() {
@@ -113,6 +116,11 @@ void LevelsController::CreateSigns() {
   for (auto it = _signs.rbegin(); it != _signs.rend(); ++it) {
     (*it)->Object().SetSiblingIndex(Engine::Random::Range(0, LEVELS_PER_WORLD));
   }
+  LayOutSigns();
+  LinkRowEnds();
+}
+
+void LevelsController::LayOutSigns() {
   for (LevelButton* sign : _signs) {
     const int row = sign->Id() / COLUMNS;
     const int column = sign->Id() % COLUMNS;
@@ -123,26 +131,20 @@ void LevelsController::CreateSigns() {
     }
     sign->SetSavedPosition(home);
   }
-  // Reading order for the keys: the end of a row goes on to the next one.
-  for (LevelButton* sign : _signs) {
-    const int column = sign->Id() % COLUMNS;
-    Engine::Button* button = sign->GetButton();
-    if (button == nullptr) {
-      continue;
-    }
-    auto neighbour = [&](int id) -> Engine::Selectable* {
-      for (LevelButton* other : _signs) {
-        if (other->Id() == id) {
-          return other->GetButton();
-        }
-      }
-      return nullptr;
-    };
-    if (column == COLUMNS - 1) {
-      button->SetNavigation(Engine::FocusDirection::Right, neighbour(sign->Id() + 1));
-    }
-    if (column == 0) {
-      button->SetNavigation(Engine::FocusDirection::Left, neighbour(sign->Id() - 1));
+}
+
+// Reading order for the keys: the end of a row goes on to the next one.
+void LevelsController::LinkRowEnds() {
+  auto button = [this](int id) -> Engine::Button* {
+    const auto sign = std::find_if(_signs.begin(), _signs.end(), [id](LevelButton* s) { return s->Id() == id; });
+    return sign != _signs.end() ? (*sign)->GetButton() : nullptr;
+  };
+  for (int row = 0; row + 1 < ROWS; ++row) {
+    Engine::Button* rowEnd = button(row * COLUMNS + COLUMNS - 1);
+    Engine::Button* nextStart = button((row + 1) * COLUMNS);
+    if (rowEnd != nullptr && nextStart != nullptr) {
+      rowEnd->SetNavigation(Engine::FocusDirection::Right, nextStart);
+      nextStart->SetNavigation(Engine::FocusDirection::Left, rowEnd);
     }
   }
 }

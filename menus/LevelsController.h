@@ -78,8 +78,6 @@ class LevelsController : public Engine::Component {
 
   eLevelsState State() const { return _state; }
   int GameWorld() const { return _gameWorld; }
-  // Entered only when its first level is open.
-  static bool WorldOpen(int world);
   // Once a press has chosen where to go, nothing else is taken.
   bool Leaving() const { return _leaving; }
   const std::vector<LevelButton*>& Signs() const { return _signs; }
@@ -90,10 +88,17 @@ class LevelsController : public Engine::Component {
   void Update() override;
 
  private:
+  // World icons to their worlds (only open worlds pressable), back to the menu.
+  void BindControls();
   // The world of the level played last, or the nearest open one before it.
   static int OpeningWorld();
+  // Entered only when its first level is open.
+  static bool WorldOpen(int world);
   float Tick();
   void CreateSigns();
+  // Rows of 7 around the group's centre, the first on top.
+  void LayOutSigns();
+  void LinkRowEnds();
   void SetupSigns();
   void PlaceSigns(float p);
   void ShowWorldIcon(float p, Engine::Vec2 wobble);
