@@ -2,6 +2,15 @@
 function(pairadise_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference)
+  # GCC 12 runs these two only when it optimises, and there they report only false positives:
+  # -Wrestrict on std::string copies (GCC bug 105329), -Wnull-dereference inside the standard
+  # library's unique_ptr, shared_ptr, vector and streambuf, and on pointers our invariants
+  # hold non-null (a component's object, a checked lookup asked twice). Every warning they
+  # gave on our own code that could really be null was fixed; they stay on for other GCCs.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-null-dereference -Wno-restrict>)
+  endif()
   if(PAIRADISE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -31,9 +40,11 @@ function(pairadise_library)
   endforeach()
 endfunction()
 
-# What every test runs with: no window on the screen and no sound from the speakers, also
-# from a plain `ctest` on a desktop. tests/build_rules checks that each variable arrives.
-set(PAIRADISE_TEST_ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+# What every test runs with, also from a plain `ctest` on a desktop: no window on the screen,
+# no sound from the speakers, and a data folder in the build tree, so a test that forgets
+# its own never reaches the player's saves. tests/build_rules checks that each one arrives.
+set(PAIRADISE_TEST_ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+  "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home")
 
 # One test executable per test folder, registered with CTest case by case.
 function(pairadise_test)

@@ -148,9 +148,10 @@ struct Window::Impl {
   }
 
   // Picks how to draw: a graphics card's renderer, else our painter on the window's surface,
-  // else SDL's software renderer.
+  // else whatever renderer SDL can make (a system without a surface of its own for windows).
   bool ChooseDrawing(std::string& error) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    constexpr Uint32 ACCELERATED = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
     SDL_RendererInfo info{};
     RendererFacts facts;
     std::string glRenderer;
@@ -163,10 +164,16 @@ struct Window::Impl {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
       }
+      // Our painter's picture goes to the window as it is; SDL would otherwise copy it
+      // through a texture of the very renderer just left for being slow.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       if (IsPaintable(SDL_GetWindowSurface(window))) {
         return true;
       }
-      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+      renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
+      if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+      }
     }
     if (renderer == nullptr) {
       error = std::string("Could not create a renderer: ") + SDL_GetError();
@@ -210,9 +217,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   }
   // Touch drives the primary pointer; mouse events made up from touches would double it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  // Our painter's picture goes to the window as it is; SDL would otherwise copy it through a
-  // texture of the very renderer we left for being slow.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   auto impl = std::make_unique<Impl>();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -11,7 +11,7 @@ TEST(TestProcessEnvironment, HoldsEveryVariableOfTheTestEnvironment) {
   std::istringstream entries(PAIRADISE_TEST_ENVIRONMENT);
   std::string entry;
   int checked = 0;
-  while (entries >> entry) {
+  while (std::getline(entries, entry, '|')) {
     const auto equals = entry.find('=');
     ASSERT_NE(equals, std::string::npos) << entry;
     const std::string name = entry.substr(0, equals);
@@ -20,7 +20,7 @@ TEST(TestProcessEnvironment, HoldsEveryVariableOfTheTestEnvironment) {
     EXPECT_EQ(value, entry.substr(equals + 1)) << name;
     ++checked;
   }
-  EXPECT_GE(checked, 2) << "the list names the video and the audio driver";
+  EXPECT_GE(checked, 3) << "the list names the video and the audio driver and the data folder";
 }
 
 }  // namespace
