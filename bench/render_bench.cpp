@@ -1,7 +1,7 @@
 // The sandbox with a crowd of 500 sprites (half of them spinning) and 20 labels:
 //   BM_SandboxFrameOffscreen  one frame stepped and drawn offscreen at 1280 x 800 (its
 //                             "fps" counter is frames per second of that work), with the
-//                             software painter on 1 thread and on up to 4 (argument 0);
+//                             software painter on 1 thread and on 4 (the argument);
 //   BM_SandboxEngineWork      one frame of the engine's own work in the headless host,
 //                             without drawing: updates, tweens, routines, the sprites'
 //                             draw order and the user interface's walk.
@@ -51,7 +51,7 @@ void BM_SandboxFrameOffscreen(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["quads"] = target->GetPainter().QuadCount();
 }
-BENCHMARK(BM_SandboxFrameOffscreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SandboxFrameOffscreen)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SandboxEngineWork(benchmark::State& state) {
   Engine::HeadlessHost host({1280, 800});

@@ -15,7 +15,7 @@ namespace Engine {
 class OffscreenTarget {
  public:
   // Null with error set when the picture cannot be made. threads: as for SoftwarePainter.
-  static std::unique_ptr<OffscreenTarget> Open(int width, int height, std::string& error, int threads = 0);
+  static std::unique_ptr<OffscreenTarget> Open(int width, int height, std::string& error, int threads = 1);
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -159,16 +162,84 @@ void BlendRun(const std::uint32_t* src, std::uint32_t* dst, int count, const Fac
 
 }  // namespace
 
+// Helper threads that each draw one band whenever the painter finishes a frame, and sleep
+// in between. Band 0 is the calling thread's.
+class SoftwarePainter::Crew {
+ public:
+  Crew(std::size_t helpers, std::function<void(std::size_t)> draw) : draw_(std::move(draw)) {
+    for (std::size_t i = 0; i < helpers; ++i) {
+      threads_.emplace_back([this, band = i + 1] { Serve(band); });
+    }
+  }
+
+  ~Crew() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) {
+      thread.join();
+    }
+  }
+
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+
+  // Draws every band, this thread taking band 0, and returns when all are done.
+  void DrawAll() {
+    {
+      const std::lock_guard lock(mutex_);
+      ++round_;
+      busy_ = threads_.size();
+    }
+    wake_.notify_all();
+    draw_(0);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+  }
+
+ private:
+  void Serve(std::size_t band) {
+    std::uint64_t served = 0;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [&] { return stopping_ || round_ != served; });
+      if (stopping_) {
+        return;
+      }
+      served = round_;
+      lock.unlock();
+      draw_(band);
+      lock.lock();
+      if (--busy_ == 0) {
+        done_.notify_one();
+      }
+    }
+  }
+
+  std::function<void(std::size_t)> draw_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::uint64_t round_ = 0;
+  std::size_t busy_ = 0;
+  bool stopping_ = false;
+};
+
 SoftwarePainter::SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch, int threads)
     : pixels_(pixels), width_(width), height_(height), pitch_(pitch) {
-  if (threads <= 0) {
-    threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-  }
   const int count = std::clamp(threads, 1, std::max(1, height));
   for (int i = 0; i < count; ++i) {
     bands_.push_back({height * i / count, height * (i + 1) / count, {}});
   }
+  if (count > 1) {
+    crew_ = std::make_unique<Crew>(bands_.size() - 1, [this](std::size_t band) { DrawBand(bands_[band]); });
+  }
 }
+
+SoftwarePainter::~SoftwarePainter() = default;
 
 std::uint32_t* SoftwarePainter::Row(int y) const {
   return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels_) +
@@ -230,20 +301,18 @@ void SoftwarePainter::Finish() {
   if (commands_.empty()) {
     return;
   }
-  auto work = [this](Band& band) {
-    for (const Command& command : commands_) {
-      Run(command, band);
-    }
-  };
-  std::vector<std::thread> helpers;
-  for (std::size_t i = 1; i < bands_.size(); ++i) {
-    helpers.emplace_back(work, std::ref(bands_[i]));
-  }
-  work(bands_.front());
-  for (std::thread& helper : helpers) {
-    helper.join();
+  if (crew_) {
+    crew_->DrawAll();
+  } else {
+    DrawBand(bands_.front());
   }
   commands_.clear();
+}
+
+void SoftwarePainter::DrawBand(Band& band) const {
+  for (const Command& command : commands_) {
+    Run(command, band);
+  }
 }
 
 void SoftwarePainter::Run(const Command& command, Band& band) const {

@@ -2,7 +2,8 @@
 // screenshots, the reference-image test and the headless benchmarks. Drawing is queued
 // and done at Finish, the picture cut into bands of rows that worker threads fill at once;
 // each pixel still sees the draws in the order they were asked, so the result does not
-// depend on the number of threads. Textures are drawn premultiplied and pre-scaled to the
+// depend on the number of threads. The workers live as long as the painter: starting
+// threads every frame would cost more than the drawing they share. Textures are drawn premultiplied and pre-scaled to the
 // size they are shown at, and blended four pixels at a time.
 #pragma once
 
@@ -16,9 +17,13 @@ namespace Engine {
 
 class SoftwarePainter : public Painter {
  public:
-  // pitch: bytes from one row to the next. The pixels are not owned. threads: 0 picks up
-  // to four from the machine's cores.
-  SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch, int threads = 0);
+  // pitch: bytes from one row to the next. The pixels are not owned. threads: bands drawn at
+  // once. One is the default: a frame of the game draws in about a millisecond, and waking
+  // helpers cost more than they saved (bench/painter_bench).
+  SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch, int threads = 1);
+  ~SoftwarePainter() override;
+  SoftwarePainter(const SoftwarePainter&) = delete;
+  SoftwarePainter& operator=(const SoftwarePainter&) = delete;
 
   ScreenSize OutputSize() const override { return {width_, height_}; }
   void Clear(Color color) override;
@@ -45,8 +50,10 @@ class SoftwarePainter : public Painter {
     int bottom;
     std::vector<std::uint32_t> scratch;
   };
+  class Crew;
 
   std::uint32_t* Row(int y) const;
+  void DrawBand(Band& band) const;
   void Run(const Command& command, Band& band) const;
   void Fill(const Command& command, const Band& band) const;
   void Blit(const Command& command, Band& band) const;
@@ -59,6 +66,7 @@ class SoftwarePainter : public Painter {
   int pitch_;
   std::vector<Band> bands_;
   std::vector<Command> commands_;
+  std::unique_ptr<Crew> crew_;  // null with one band: the calling thread draws it
 };
 
 }  // namespace Engine

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/files/Files.h"
+#include "engine/render/TextureLimits.h"
 
 namespace Engine {
 namespace {
@@ -64,6 +67,12 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::byte> bytes, std::string& error) {
+  if (const std::optional<PictureSize> size = ReadPictureSize(bytes)) {
+    if (std::string problem = SizeProblem(*size); !problem.empty()) {
+      error = "refused: " + problem;
+      return nullptr;
+    }
+  }
   InitDecoders();
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) {
@@ -74,8 +83,13 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::byte> bytes, std::
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string& error) {
-  InitDecoders();
-  return FromDecoded(IMG_Load(path.c_str()), error);
+  std::ifstream file(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!file.good() && !file.eof()) {
+    error = "the file could not be read";
+    return nullptr;
+  }
+  return Decode(std::as_bytes(std::span<const char>(bytes)), error);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint32_t> argb) {
@@ -190,15 +204,33 @@ const PixelImage& Texture::Premultiplied() const {
   }
   premultiplied_.width = width_;
   premultiplied_.height = height_;
+  // Row by row on 0xAARRGGBB pixels: asking SDL for each pixel's colour costs more than
+  // the drawing of a whole frame.
+  SDL_Surface* argb = surface_->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface_
+                          : SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb == nullptr) {
+    return premultiplied_;
+  }
   premultiplied_.pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  std::uint32_t* out = premultiplied_.pixels.data();
   for (int y = 0; y < height_; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
     for (int x = 0; x < width_; ++x) {
-      const std::uint32_t argb = PixelAt(x, y);
-      const std::uint32_t a = argb >> 24;
+      const std::uint32_t pixel = row[x];
+      const std::uint32_t a = pixel >> 24;
+      if (a == 255u || a == 0u) {
+        *out++ = a == 0u ? 0u : pixel;
+        continue;
+      }
       auto scale = [a](std::uint32_t channel) { return (channel * a + 127) / 255; };
-      premultiplied_.pixels[static_cast<std::size_t>(y * width_ + x)] =
-          (a << 24) | (scale((argb >> 16) & 0xffu) << 16) | (scale((argb >> 8) & 0xffu) << 8) | scale(argb & 0xffu);
+      *out++ = (a << 24) | (scale((pixel >> 16) & 0xffu) << 16) | (scale((pixel >> 8) & 0xffu) << 8) |
+               scale(pixel & 0xffu);
     }
+  }
+  if (argb != surface_) {
+    SDL_FreeSurface(argb);
   }
   return premultiplied_;
 }

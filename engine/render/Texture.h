@@ -24,12 +24,14 @@ struct PixelImage {
 
 class Texture {
  public:
-  // Decodes a PNG or JPEG image; null with error set when the bytes are not one.
+  // Decodes a PNG or JPEG image; null with error set when the bytes are not one, or when
+  // its header gives a side over MAX_TEXTURE_SIDE (TextureLimits.h), refused before anything
+  // is decoded.
   static std::shared_ptr<Texture> Decode(std::span<const std::byte> bytes, std::string& error);
   static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string& error) {
     return Decode(std::as_bytes(bytes), error);
   }
-  // Reads and decodes an image file; null with error set on failure.
+  // Reads and decodes an image file as Decode does; null with error set on failure.
   static std::shared_ptr<Texture> LoadFile(const std::string& path, std::string& error);
   // Pixels as 0xAARRGGBB, row by row from the top; null when the size does not match.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint32_t> argb);

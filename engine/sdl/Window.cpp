@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/DrawingChoice.h"
 #include "engine/sdl/Frame.h"
+#include "engine/sdl/FramePacing.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +49,28 @@ bool IsPaintable(const SDL_Surface* surface) {
          surface->format->Gmask == 0x0000ff00u && surface->format->Bmask == 0x000000ffu && !SDL_MUSTLOCK(surface);
 }
 
+// GL_RENDERER of the renderer's OpenGL context, which names a software rasteriser where
+// the renderer itself does not; empty when the renderer does not run on OpenGL.
+std::string GlRendererName() {
+  if (SDL_GL_GetCurrentContext() == nullptr) {
+    return {};
+  }
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+  return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+int RefreshRateOf(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+// While the window cannot be seen the loop sleeps this long between frames unless an
+// event comes, so the game's timers still run without drawing.
+constexpr double HIDDEN_WAKE_SECONDS = 0.1;
+
 // The taskbar and the window switcher show the game's own icon; a missing one costs nothing.
 void ShowGameIcon(SDL_Window* window) {
   constexpr std::string_view ICON = "art/icon/icon.png";
@@ -67,8 +94,27 @@ struct Window::Impl {
   SDL_Surface* surface = nullptr;    // the window's, not owned; replaced by SDL on a resize
   std::unique_ptr<Painter> painter;
   bool fullscreen = false;
-  bool vsync = false;
-  double lastPresent = 0.0;
+  bool vsync = false;  // what the renderer claims; it may not wait at all
+  FramePacer pacer{RefreshInterval(0), Seconds()};
+
+  static double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  void FollowDisplay() { pacer.SetInterval(FrameInterval(RefreshRateOf(window), vsync)); }
+
+  // Sleeps until the next frame may begin, to well under a millisecond.
+  void Pace() {
+    const double now = Seconds();
+    const double until = pacer.NextFrameAt(now);
+    const WaitPlan plan = PlanWait(now, until);
+    if (plan.sleepSeconds > 0.0) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(plan.sleepSeconds));
+    }
+    while (Seconds() < until) {
+      std::this_thread::yield();
+    }
+  }
 
   ScreenSize Drawable() const {
     int width = 1, height = 1;
@@ -96,21 +142,33 @@ struct Window::Impl {
     return {nx * static_cast<float>(drawable.width), (1.0f - ny) * static_cast<float>(drawable.height)};
   }
 
-  // Picks how to draw: a graphics card's renderer, else the window's surface, else SDL's
-  // software renderer.
+  // Picks how to draw: a graphics card's renderer, else our painter on the window's surface,
+  // else whatever renderer SDL can make (a system without a surface of its own for windows).
   bool ChooseDrawing(std::string& error) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    SDL_RendererInfo info;
-    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
-        (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-      SDL_DestroyRenderer(renderer);
-      renderer = nullptr;
+    constexpr Uint32 ACCELERATED = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
+    SDL_RendererInfo info{};
+    RendererFacts facts;
+    std::string glRenderer;
+    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
+      glRenderer = GlRendererName();
+      facts = {true, (info.flags & SDL_RENDERER_SOFTWARE) != 0, info.name != nullptr ? info.name : "", glRenderer};
     }
-    if (renderer == nullptr && IsPaintable(SDL_GetWindowSurface(window))) {
-      return true;
-    }
-    if (renderer == nullptr) {
-      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (ChooseDrawingPath(facts) == DrawingPath::SoftwarePainter) {
+      if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+      }
+      // Our painter's picture goes to the window as it is; SDL would otherwise copy it
+      // through a texture of the very renderer just left for being slow.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      if (IsPaintable(SDL_GetWindowSurface(window))) {
+        return true;
+      }
+      renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
+      if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+      }
     }
     if (renderer == nullptr) {
       error = std::string("Could not create a renderer: ") + SDL_GetError();
@@ -172,6 +230,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   ShowGameIcon(impl->window);
+  impl->FollowDisplay();
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -192,6 +251,11 @@ bool Window::PumpEvents(InputState& input) {
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
       case SDL_QUIT: running = false; break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+          impl_->FollowDisplay();
+        }
+        break;
       case SDL_KEYDOWN: {
         const SDL_Keycode code = event.key.keysym.sym;
         const bool altEnter = code == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
@@ -244,15 +308,15 @@ void Window::Present() {
   } else {
     SDL_UpdateWindowSurface(impl_->window);
   }
-  // Without vsync the loop would spin as fast as it can; hold it near the display's pace.
-  if (!impl_->vsync) {
-    constexpr double FRAME = 1.0 / 60.0;
-    const double wait = impl_->lastPresent + FRAME - NowSeconds();
-    if (wait > 0.0) {
-      SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    }
-    impl_->lastPresent = NowSeconds();
-  }
+  impl_->Pace();
+}
+
+bool Window::Showing() const {
+  return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void Window::WaitForEvents(double seconds) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
 }
 
 ScreenSize Window::DrawableSize() const {
@@ -264,13 +328,14 @@ void Window::ToggleFullscreen() {
   SDL_SetWindowFullscreen(impl_->window, impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-double Window::NowSeconds() const {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
+double Window::NowSeconds() const { return Impl::Seconds(); }
 
 void RunGameLoop(Runtime& runtime, Window& window, int maxFrames) {
   double last = window.NowSeconds();
   for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
+    if (!window.Showing()) {
+      window.WaitForEvents(HIDDEN_WAKE_SECONDS);
+    }
     if (!window.PumpEvents(runtime.GetInput())) {
       break;
     }
@@ -278,8 +343,10 @@ void RunGameLoop(Runtime& runtime, Window& window, int maxFrames) {
     const double now = window.NowSeconds();
     runtime.Step(static_cast<float>(now - last));
     last = now;
-    DrawFrame(runtime, window.GetPainter());
-    window.Present();
+    if (window.Showing()) {
+      DrawFrame(runtime, window.GetPainter());
+      window.Present();
+    }
     if (runtime.QuitRequested()) {
       break;
     }

@@ -29,7 +29,12 @@ class Window {
   // Queues this frame's input; false once the player closed the window.
   bool PumpEvents(InputState& input);
   Painter& GetPainter();
+  // Shows the frame, then waits until the display is ready for the next one.
   void Present();
+  // False while the window is hidden or minimised: nothing drawn there can be seen.
+  bool Showing() const;
+  // Sleeps until an event arrives or the time is up.
+  void WaitForEvents(double seconds);
   ScreenSize DrawableSize() const;
   void ToggleFullscreen();
   double NowSeconds() const;
@@ -41,7 +46,8 @@ class Window {
 };
 
 // Runs and draws frames until the window closes, the game asks to quit (Application::Quit),
-// or maxFrames frames have run when it is positive.
+// or maxFrames frames have run when it is positive. While the window cannot be seen the
+// game still runs, a few times a second and at every event, but draws nothing.
 void RunGameLoop(Runtime& runtime, Window& window, int maxFrames);
 
 // Runs frames of 1/60 s drawn offscreen at the runtime's screen size, with no window, until

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "tests/core/BoardPicture.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/Solver.h"
@@ -61,6 +64,38 @@ TEST(Generator, CandidatesMeetTheirConstraints) {
     EXPECT_EQ(stones, 1);
     EXPECT_EQ(fruits, 4);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The search remembers boards by fingerprint; the candidates for a seed must stay those found
+// when it kept whole boards: a board never offered twice, none skipped, the same tries.
+TEST(Generator, SeedGivesTheSameCandidatesAsBeforeAndNoBoardTwice) {
+  GeneratorConstraints constraints;
+  constraints.width = {3, 3};
+  constraints.height = {2, 2};
+  constraints.fruits = {2};
+  constraints.walls = {0, 1};
+  constraints.minMoves = 1;
+  constraints.seed = 3;
+  constraints.count = 40;
+  constraints.tries = 300;
+  const std::vector<GeneratedLevel> found = Generator(constraints).Run();
+  const std::vector<int> expectedTries = {1,   4,   5,   6,   8,   9,   12,  15,  18,  21,  22,  23,  26,
+                                          31,  35,  39,  40,  41,  42,  48,  51,  61,  72,  73,  78,  79,
+                                          87,  95,  109, 112, 120, 194, 196, 209, 224, 276, 277, 279, 296};
+  std::vector<int> tries;
+  std::set<std::vector<int>> boards;
+  for (const GeneratedLevel& candidate : found) {
+    tries.push_back(candidate.tryNumber);
+    EXPECT_TRUE(boards.insert(candidate.record.board).second) << "try " << candidate.tryNumber;
+  }
+  EXPECT_EQ(tries, expectedTries);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front().record.board, (std::vector<int>{129, 3, 128, 0, 128, 0, 128, 0, 128, 0, 129, 3}));
+  EXPECT_EQ(found.back().record.board, (std::vector<int>{128, 1, 129, 3, 128, 0, 129, 3, 128, 0, 128, 0}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
-#include <set>
+#include <unordered_set>
 
 #include "core/Board.h"
 #include "tools/levels/Solver.h"
@@ -68,6 +68,26 @@ std::optional<LevelRecord> Without(const LevelRecord& level, const Mechanic& mec
     return std::nullopt;
   }
   return variant;
+}
+
+// A board by a 64-bit fingerprint instead of a copy: a long search tries millions, and two
+// different boards sharing a fingerprint is far less likely than the search finding anything.
+std::uint64_t Fingerprint(const LevelRecord& level) {
+  constexpr std::uint64_t OFFSET = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
+  constexpr std::uint64_t PRIME = 0x100000001b3ull;
+  std::uint64_t hash = OFFSET;
+  const auto mix = [&](int value) {
+    auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i, bits >>= 8) {
+      hash = (hash ^ (bits & 0xffu)) * PRIME;
+    }
+  };
+  mix(level.dimx);
+  mix(level.dimy);
+  for (const int cell : level.board) {
+    mix(cell);
+  }
+  return hash;
 }
 
 }  // namespace
@@ -193,14 +213,12 @@ int Generator::Run(const std::function<void(const GeneratedLevel&)>& found) {
   _state = _constraints.seed;
   _triesUsed = 0;
   int foundCount = 0;
-  std::set<std::vector<int>> seen;
+  std::unordered_set<std::uint64_t> seen;
   Solver solver(static_cast<std::size_t>(_constraints.maxStates));
   while (_triesUsed < _constraints.tries && foundCount < _constraints.count) {
     ++_triesUsed;
     LevelRecord level = RandomLevel();
-    std::vector<int> key = level.board;
-    key.push_back(level.dimx);
-    if (!seen.insert(std::move(key)).second || StartsWithAPair(level)) {
+    if (!seen.insert(Fingerprint(level)).second || StartsWithAPair(level)) {
       continue;
     }
     const SolveResult result = solver.Solve(level, _constraints.maxMoves);
