@@ -31,6 +31,8 @@ class Window {
   Painter& GetPainter();
   // Shows the frame, then waits until the display is ready for the next one.
   void Present();
+  // Sleeps until the next frame may begin, at the display's pace.
+  void WaitForNextFrame();
   // False while the window is hidden or minimised: nothing drawn there can be seen.
   bool Showing() const;
   // Sleeps until an event arrives or the time is up.
@@ -45,9 +47,29 @@ class Window {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs and draws frames until the window closes, the game asks to quit (Application::Quit),
-// or maxFrames frames have run when it is positive. While the window cannot be seen the
-// game still runs, a few times a second and at every event, but draws nothing.
+// One frame of the running game at a time, so that one loop serves both drivers: the
+// desktop's, which calls it in turn at the display's pace, and the browser's, which calls it
+// once per display refresh.
+class GameLoop {
+ public:
+  GameLoop(Runtime& runtime, Window& window, int maxFrames);
+
+  // Reads the input, steps the game by the time since the last frame and draws it; false
+  // once the game is over: the window closed, the game asked to quit (Application::Quit),
+  // or maxFrames frames have run when it is positive.
+  bool Step();
+
+ private:
+  Runtime& runtime_;
+  Window& window_;
+  int maxFrames_;
+  int frames_ = 0;
+  double last_;
+};
+
+// Runs frames until the game loop ends. On the desktop this returns then; in the browser the
+// page calls the loop from here on and this never returns to its caller, whose locals live
+// on for the loop.
 void RunGameLoop(Runtime& runtime, Window& window, int maxFrames);
 
 // Runs frames of 1/60 s drawn offscreen at the runtime's screen size, with no window, until
