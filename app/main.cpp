@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -45,22 +47,23 @@ int main(int argc, char** argv) {
   Engine::Localization::SetPreferredLanguage(options.language);
   Engine::Localization::UseDeviceLanguage();
 
-  Engine::Runtime runtime;
+  // Owned until the game loop takes it over: in the browser the loop outlives main().
+  auto runtime = std::make_unique<Engine::Runtime>();
   Engine::Prefabs::RegisterAll();
   InstallSaveServices();
   Engine::DebugDraw::SetEnabled(options.debugDraw);
-  RegisterScenes(runtime);
+  RegisterScenes(*runtime);
   const std::string scene = options.scene.empty() ? std::string(STARTUP_SCENE) : options.scene;
-  if (!runtime.HasScene(scene)) {
+  if (!runtime->HasScene(scene)) {
     std::fprintf(stderr, "pairadise: there is no scene \"%s\"\n", scene.c_str());
     return 2;
   }
 
   std::string error;
   if (!options.screenshotFile.empty()) {
-    runtime.SetScreenSize({1280, 800});
-    runtime.LoadSceneNow(scene);
-    if (!Engine::RunOffscreen(runtime, options.frames, options.screenshotFile, error)) {
+    runtime->SetScreenSize({1280, 800});
+    runtime->LoadSceneNow(scene);
+    if (!Engine::RunOffscreen(*runtime, options.frames, options.screenshotFile, error)) {
       std::fprintf(stderr, "pairadise: %s\n", error.c_str());
       return 1;
     }
@@ -73,8 +76,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pairadise: %s\n", error.c_str());
     return 1;
   }
-  runtime.SetScreenSize(window->DrawableSize());
-  runtime.LoadSceneNow(scene);
-  Engine::RunGameLoop(runtime, *window, options.frames);
+  runtime->SetScreenSize(window->DrawableSize());
+  runtime->LoadSceneNow(scene);
+  Engine::RunGameLoop(std::move(runtime), std::move(window), options.frames);
   return 0;
 }

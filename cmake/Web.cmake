@@ -52,6 +52,7 @@ function(pairadise_web_app target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=0
-    -sEXPORTED_RUNTIME_METHODS=FS)
+    -sEXPORTED_RUNTIME_METHODS=FS
+    -sEXPORTED_FUNCTIONS=_main,_pairadise_press_back)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PAIRADISE_WEB_DIR}/storage.js")
 endfunction()

@@ -355,18 +355,26 @@ bool GameLoop::Step() {
 
 #if defined(__EMSCRIPTEN__)
 
-void RunGameLoop(Runtime& runtime, Window& window, int maxFrames) {
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames) {
   // The browser owns the loop: it calls a frame before each repaint of the page, which also
-  // paces it, and the page must never be blocked by a wait of ours.
-  static GameLoop* running = nullptr;
-  running = new GameLoop(runtime, window, maxFrames);
+  // paces it, and a wait of ours would freeze the page. The game lives as long as the page.
+  struct Game {
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<Window> window;
+    GameLoop loop;
+  };
+  static Game* game = nullptr;
+  Runtime& running = *runtime;
+  Window& shown = *window;
+  game = new Game{std::move(runtime), std::move(window), GameLoop(running, shown, maxFrames)};
   emscripten_set_main_loop(
       [] {
-        if (!running->Step()) {
+        if (!game->loop.Step()) {
           emscripten_cancel_main_loop();
+          game->window.reset();
         }
       },
-      0, true);
+      0, false);
 }
 
 #else
@@ -375,15 +383,17 @@ void RunGameLoop(Runtime& runtime, Window& window, int maxFrames) {
 // event comes, so the game's timers still run without drawing.
 constexpr double HIDDEN_WAKE_SECONDS = 0.1;
 
-void RunGameLoop(Runtime& runtime, Window& window, int maxFrames) {
-  GameLoop loop(runtime, window, maxFrames);
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames) {
+  GameLoop loop(*runtime, *window, maxFrames);
   while (loop.Step()) {
-    if (window.Showing()) {
-      window.WaitForNextFrame();
+    if (window->Showing()) {
+      window->WaitForNextFrame();
     } else {
-      window.WaitForEvents(HIDDEN_WAKE_SECONDS);
+      window->WaitForEvents(HIDDEN_WAKE_SECONDS);
     }
   }
+  window.reset();
+  runtime.reset();
 }
 
 #endif

@@ -67,10 +67,10 @@ class GameLoop {
   double last_;
 };
 
-// Runs frames until the game loop ends. On the desktop this returns then; in the browser the
-// page calls the loop from here on and this never returns to its caller, whose locals live
-// on for the loop.
-void RunGameLoop(Runtime& runtime, Window& window, int maxFrames);
+// Runs the game's frames until the game is over, then closes the window before the runtime
+// goes. On the desktop that happens before this returns; in the browser this returns at
+// once and the page calls the frames from then on, so the loop owns what it runs.
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames);
 
 // Runs frames of 1/60 s drawn offscreen at the runtime's screen size, with no window, until
 // frames have run or the game asks to quit, and saves the last one as a PNG; false with error
