@@ -1,6 +1,7 @@
 #include "achievements/AchievementManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"

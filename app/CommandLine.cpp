@@ -4,6 +4,9 @@
 #include <charconv>
 #include <iterator>
 
+#include "progress/Globals.h"
+#include "screen/GameScene.h"
+
 namespace {
 
 struct ValueOption {
@@ -29,6 +32,16 @@ constexpr FlagOption kFlagOptions[] = {
     {"-h", &CommandLine::help},                 {"--version", &CommandLine::version},
 };
 
+// A whole number written out completely, nothing before or after it.
+std::optional<int> WholeNumber(const std::string& text) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return number;
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -42,7 +55,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         matched = true;
       }
     }
-    const bool takesValue = argument == "--frames" ||
+    const bool takesValue = argument == "--frames" || argument == "--level" ||
                             std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
                                         [&](const ValueOption& o) { return argument == o.name; });
     if (takesValue) {
@@ -56,12 +69,19 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         return {std::nullopt, "option " + argument + " needs a value, not an empty one"};
       }
       if (argument == "--frames") {
-        int frames = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
-        if (error != std::errc{} || end != value.data() + value.size() || frames <= 0) {
+        const std::optional<int> frames = WholeNumber(value);
+        if (!frames || *frames <= 0) {
           return {std::nullopt, "option --frames needs a positive whole number, not \"" + value + "\""};
         }
-        options.frames = frames;
+        options.frames = *frames;
+      }
+      if (argument == "--level") {
+        const std::optional<int> level = WholeNumber(value);
+        if (!level || *level < 0 || *level >= Globals::LEVELS_COUNT) {
+          return {std::nullopt, "option --level needs a level index 0.." + std::to_string(Globals::LEVELS_COUNT - 1) +
+                                    ", not \"" + value + "\""};
+        }
+        options.level = *level;
       }
       for (const ValueOption& option : kValueOptions) {
         if (argument == option.name) {
@@ -77,6 +97,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   if (options.fullscreen && options.windowed) {
     return {std::nullopt, "--fullscreen and --windowed cannot be used together"};
   }
+  if (options.level && !options.scene.empty() && options.scene != GAME_SCENE) {
+    return {std::nullopt, "--level plays a level in the \"" + std::string(GAME_SCENE) +
+                              "\" scene and cannot be used with --scene " + options.scene};
+  }
   if (!options.screenshotFile.empty() && options.frames == 0) {
     options.frames = 1;
   }
@@ -88,6 +112,7 @@ std::string CommandLineHelp() {
          "\n"
          "Options:\n"
          "  --scene NAME        start in the named scene instead of the start-up scene\n"
+         "  --level N           play level N (0..62, world x 21 + level), whatever the save says\n"
          "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
          "  --windowed          start in a window\n"
          "  --content DIR       read the game's content from DIR\n"

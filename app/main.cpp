@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameComponents.h"
 #include "app/SaveCommands.h"
 #include "app/Scenes.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,24 @@
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 #include "engine/text/Localization.h"
+#include "progress/Globals.h"
+#include "screen/GameScene.h"
+
+namespace {
+
+// The level the game scene opens on; false, with the reason logged, when the level data
+// refuses it.
+bool ChooseLevel(int level) {
+  Globals& globals = Globals::Instance();
+  if (globals.LevelJSON(level) == nullptr) {
+    std::fprintf(stderr, "pairadise: level %d cannot be played\n", level);
+    return false;
+  }
+  globals.SetLevelIndexToLoad(level);
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -49,13 +68,18 @@ int main(int argc, char** argv) {
 
   // Owned until the game loop takes it over: in the browser the loop outlives main().
   auto runtime = std::make_unique<Engine::Runtime>();
+  RegisterGameComponents();
   Engine::Prefabs::RegisterAll();
   InstallSaveServices();
   Engine::DebugDraw::SetEnabled(options.debugDraw);
   RegisterScenes(*runtime);
-  const std::string scene = options.scene.empty() ? std::string(STARTUP_SCENE) : options.scene;
+  // The menus are not built yet, so the game opens on a level.
+  const std::string scene = options.scene.empty() ? std::string(GAME_SCENE) : options.scene;
   if (!runtime->HasScene(scene)) {
     std::fprintf(stderr, "pairadise: there is no scene \"%s\"\n", scene.c_str());
+    return 2;
+  }
+  if (scene == GAME_SCENE && !ChooseLevel(options.level.value_or(0))) {
     return 2;
   }
 

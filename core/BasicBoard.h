@@ -3,8 +3,9 @@
 // listener, so the same rules run in the game, the level tool and the tests.
 //
 // The rules are written once, for any listener type: the game's Board talks to an
-// IBoardListener, while the solver's board names the silent listener itself so that its
-// calls compile away.
+// IBoardListener, while the solver's board names the silent listener itself.
+// Speed-up: the solver's listener calls then compile away instead of costing a virtual call
+// each, several per piece moved.
 #pragma once
 
 #include <algorithm>
@@ -27,26 +28,24 @@ class BasicBoard : public BoardConstants {
   // record that does not fit the grid or the floor map, or a world outside 0..2.
   bool LoadLevel(const LevelRecord& level, int world);
 
+  // Slides every movable piece as far as it goes; true if one moved.
   bool Move(eMove aDirection);
-  bool DoMove(int x, int y, int stepX, int stepY, int moveDelayCounter);
-  void CheckHedgehog(int movableX, int movableY, int checkX, int checkY, int moveCount);
-  DynamicItem* MoveTile(int fromX, int fromY, int toX, int toY);
-
+  // An anteater that sees a fruit along its line catches it; true if one did.
   bool PostCheck();
+  // Pairs equal neighbours and clears them; true once no fruit is left.
   bool Match();
-  void SetHeartAnim(int x1, int y1, int x2, int y2);
-  void ClearTile(int x, int y);
 
   float GetTileCenterX(int column) const;
   float GetTileCenterY(int row) const;
 
-  // Handing out a tile to change ends what the board knows about its pairs (MarkSettled).
-  Tile& At(int column, int row) {
+  const Tile& At(int column, int row) const { return _board[row][column]; }
+  // Handing out a tile to change ends what the board knows of its pieces and pairs: they
+  // are reread before the next move, and the next Match makes its full pass (see MarkSettled).
+  Tile& TileToChange(int column, int row) {
     _settled = false;
     _piecesKnown = false;
     return _board[row][column];
   }
-  const Tile& At(int column, int row) const { return _board[row][column]; }
   int Width() const { return _width; }
   int Height() const { return _height; }
 
@@ -60,31 +59,42 @@ class BasicBoard : public BoardConstants {
   bool SomeoneInMud() const { return _someoneInMud; }
   bool FruitMeetsHedgehog() const { return _fruitMeetsHedgehog; }
 
-  // For restoring through At() a position that a Match produced: the board rereads where
-  // its pieces stand and takes it that no two equal fruits stand side by side, as Match
-  // leaves the tiles, so that the next Match looks for pairs only if a fruit moved next to
-  // its kind.
+  // For restoring through TileToChange() a position that a Match produced: the board
+  // rereads where its pieces stand and takes it that no two equal fruits stand side by side,
+  // as Match leaves the tiles, so that the next Match looks for pairs only if a fruit moved
+  // next to its kind.
   void MarkSettled();
 
  private:
-  static constexpr std::uint64_t Bit(int column, int row) {
-    return std::uint64_t{1} << (row * BOARD_X_MAX + column);
-  }
-  void ReadPieces();
-  void Settled();
   // Pieces of a move in the order it meets them, as bits: a move along rows meets them row
   // by row, a move along columns column by column (Transposed), each line from the edge it
   // heads for (Mirrored when that edge is the far one).
+  // Speed-up: one loop over the set bits replaces a scan of every tile in four orders, and
+  // meets only the movable pieces. With the branchless pair check of DoMove it took the
+  // solver's hard 8 x 6 board from 1.01 M to 1.16 M positions a second (bench_solver_bench).
+  static constexpr std::uint64_t Bit(int column, int row) {
+    return std::uint64_t{1} << (row * BOARD_X_MAX + column);
+  }
   static std::uint64_t Transposed(std::uint64_t bits);
   static std::uint64_t Mirrored(std::uint64_t bits);
-  // Slides the pieces whose bits `order` holds in that order. The step is fixed at compile
-  // time so that each slide tests only what that direction can meet.
+  // Slides the pieces whose bits `order` holds in that order.
+  // Speed-up: the step is a template argument, so each direction's loop tests only the edge
+  // it heads for and the step additions fold into constants.
   template <int STEP_X, int STEP_Y>
   bool MovePieces(std::uint64_t order);
-  // The slide of DoMove, for a step given as ints or as integral constants.
-  template <class StepX, class StepY>
-  bool Slide(int x, int y, StepX stepX, StepY stepY, int moveDelayCounter);
+  // Slides the piece of tile (x, y) by the step until something stops it; true if it moved.
+  template <int STEP_X, int STEP_Y>
+  bool DoMove(int x, int y, int moveDelayCounter);
+  // The piece of tile (movableX, movableY) was stopped by tile (checkX, checkY) after
+  // moveCount steps: a hedgehog there fights it, unless it is a stone that never moved.
+  void CheckHedgehog(int movableX, int movableY, int checkX, int checkY, int moveCount);
+  DynamicItem* MoveTile(int fromX, int fromY, int toX, int toY);
+  // The effects of one pair, then the emptying of its two tiles.
+  void SetHeartAnim(int x1, int y1, int x2, int y2);
+  void ClearTile(int x, int y);
 
+  void ReadPieces();
+  void Settled();
   float LeftEdge() const;
   float TopEdge() const;
 
@@ -97,11 +107,17 @@ class BasicBoard : public BoardConstants {
   bool _fruitMeetsHedgehog = false;
   // Since the tiles were last settled: whether they still are, whether a fruit moved and
   // whether one stopped next to a fruit of its kind.
+  // Speed-up: Match skips its pass over the pieces when no moved fruit stopped next to its
+  // kind. Most of the solver's positions are such; the hard 8 x 6 board went from 0.66 M to
+  // 0.87 M positions a second.
   bool _settled = false;
   bool _fruitMoved = false;
   bool _fruitMayPair = false;
   // Bit(column, row) of every movable piece, kept while the board itself moves and clears
-  // them; reread once a tile was handed out through At().
+  // them; reread once a tile was handed out through TileToChange().
+  // Speed-up: a move and Match's pass visit only the pieces instead of all 64 tiles
+  // (0.87 M to 0.90 M positions a second for the move, 1.06-1.13 M to 1.13-1.19 M for
+  // Match).
   std::uint64_t _pieces = 0;
   bool _piecesKnown = false;
   bool _hasArrow = false;
@@ -171,7 +187,8 @@ bool BasicBoard<Listener>::Move(eMove aDirection) {
     _moving = false;
     return false;
   }
-  // Local copies: the tile writes of a move could otherwise alias the sizes.
+  // Speed-up: local copies keep the sizes in registers, as the tile writes of a move could
+  // otherwise alias them and force a reload after each.
   const int width = _width;
   const int height = _height;
   // A piece on the edge a move heads for has nowhere to go, so the move never starts it.
@@ -236,8 +253,7 @@ inline bool BasicBoard<Listener>::MovePieces(std::uint64_t order) {
     const int along = mirrored ? LINE - 1 - index % LINE : index % LINE;
     const int line = index / LINE;
     const int counter = index == last + 1 ? run : 0;
-    const bool step = Slide(alongColumns ? line : along, alongColumns ? along : line,
-                            std::integral_constant<int, STEP_X>{}, std::integral_constant<int, STEP_Y>{}, counter);
+    const bool step = DoMove<STEP_X, STEP_Y>(alongColumns ? line : along, alongColumns ? along : line, counter);
     moved = moved || step;
     last = step ? index : NONE;
     run = counter + 1;
@@ -246,13 +262,8 @@ inline bool BasicBoard<Listener>::MovePieces(std::uint64_t order) {
 }
 
 template <class Listener>
-bool BasicBoard<Listener>::DoMove(int x, int y, int stepX, int stepY, int moveDelayCounter) {
-  return Slide(x, y, stepX, stepY, moveDelayCounter);
-}
-
-template <class Listener>
-template <class StepX, class StepY>
-inline bool BasicBoard<Listener>::Slide(int x, int y, StepX stepX, StepY stepY, int moveDelayCounter) {
+template <int STEP_X, int STEP_Y>
+inline bool BasicBoard<Listener>::DoMove(int x, int y, int moveDelayCounter) {
   Tile& origin = _board[y][x];
   if (!origin.IsMovable()) {
     return false;
@@ -264,13 +275,13 @@ inline bool BasicBoard<Listener>::Slide(int x, int y, StepX stepX, StepY stepY, 
   int tx = x;
   int ty = y;
   for (;;) {
-    const int nx = tx + stepX;
-    const int ny = ty + stepY;
+    const int nx = tx + STEP_X;
+    const int ny = ty + STEP_Y;
     // Only the edges the step heads for can be crossed.
-    if ((stepX > 0 && nx >= width) || (stepX < 0 && nx < 0) || (stepY > 0 && ny >= height) || (stepY < 0 && ny < 0)) {
+    if ((STEP_X > 0 && nx >= width) || (STEP_X < 0 && nx < 0) || (STEP_Y > 0 && ny >= height) || (STEP_Y < 0 && ny < 0)) {
       break;
     }
-    if (_board[ny][nx].IsBlocking(stepX, stepY)) {
+    if (_board[ny][nx].IsBlocking(STEP_X, STEP_Y)) {
       CheckHedgehog(x, y, nx, ny, steps);
       break;
     }
@@ -291,8 +302,9 @@ inline bool BasicBoard<Listener>::Slide(int x, int y, StepX stepX, StepY stepY, 
   _board[ty][tx].top = kind;
   origin.top = Tile::NOTHING;
   _pieces ^= Bit(x, y) | Bit(tx, ty);
-  // Computed without branches, as where pieces stop is hard to foresee: a neighbour beyond
-  // the edge reads the tile itself and counts not.
+  // Speed-up: computed without branches, as where pieces stop is hard to foresee and a
+  // mispredicted branch costs more than the four reads (see Bit for the figures). A
+  // neighbour beyond the edge reads the tile itself and counts not.
   const bool kin = ((tx + 1 < width) & (_board[ty][std::min(tx + 1, width - 1)].top == kind)) |
                    ((tx > 0) & (_board[ty][std::max(tx - 1, 0)].top == kind)) |
                    ((ty > 0) & (_board[std::max(ty - 1, 0)][tx].top == kind)) |
@@ -371,6 +383,7 @@ bool BasicBoard<Listener>::Match() {
   int pairs = 0;
   // Only pieces can be fruits; their bits run in reading order. One cleared as an earlier
   // fruit's partner is no fruit any more when its turn comes.
+  // Speed-up: visiting the pieces' bits rather than every tile (see _pieces).
   for (std::uint64_t pieces = _pieces; pieces != 0; pieces &= pieces - 1) {
     const int index = std::countr_zero(pieces);
     const int c = index % BOARD_X_MAX;
@@ -457,7 +470,7 @@ float BasicBoard<Listener>::LeftEdge() const {
 
 template <class Listener>
 float BasicBoard<Listener>::TopEdge() const {
-  return BOARD_CENTER_Y + static_cast<float>(_height) * TILE_HEIGHT * 0.5f + 0.32f;
+  return BOARD_CENTER_Y + static_cast<float>(_height) * TILE_HEIGHT * 0.5f + LAYOUT_CENTER_Y;
 }
 
 template <class Listener>

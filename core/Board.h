@@ -8,4 +8,5 @@ class Board final : public BasicBoard<IBoardListener> {
   using BasicBoard::BasicBoard;
 };
 
+// Built once, in Board.cpp, rather than in every file that includes this header.
 extern template class BasicBoard<IBoardListener>;

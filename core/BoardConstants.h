@@ -1,4 +1,6 @@
-// Constants and floor maps of the board, shared by every board type.
+// Constants and floor maps of the board, shared by every board type, and the layout
+// figures that place the board on the screen: whatever draws a board (the game, the
+// gallery) takes them from here.
 #pragma once
 
 #include <array>
@@ -13,6 +15,12 @@ struct BoardConstants {
   static constexpr int MASK_ITEM = 63;
   static constexpr float BOARD_CENTER_X = 0.0f;
   static constexpr float BOARD_CENTER_Y = -0.6f;
+  // The 1280 x 800 layout's centre stands this high in the items layer (32 pixels at 100
+  // pixels a unit); the board's top edge is raised by it, as the decorations are.
+  static constexpr float LAYOUT_CENTER_Y = 0.32f;
+  // A piece's foot lies half a tile below its centre, where it rests: its ground offset,
+  // which orders it among what stands on the board.
+  static constexpr float PIECE_FOOT_OFFSET = TILE_HEIGHT * 0.5f;
   // Start delay between neighbouring pieces of one line; the pieces use the same value.
   static constexpr float MOVE_DELAY = 0.05f;
 

@@ -1,14 +1,27 @@
 #include "field/TopParticles.h"
 
-// Filled in with the particle system: the emitter on this object plays the effects.
-void TopParticles::Awake() {}
+#include "engine/core/SceneObject.h"
+#include "lib/particles/SpriteParticle.h"
+#include "lib/particles/SpriteParticlesEmitter.h"
 
-void TopParticles::PlayMatchAnim(float x, float y) {
-  (void)x;
-  (void)y;
-}
+namespace {
+constexpr const char* MATCH_ANIM = "Heart";
+constexpr const char* FIGHT_ANIM = "Fight";
+}  // namespace
 
-void TopParticles::PlayFightAnim(float x, float y) {
-  (void)x;
-  (void)y;
+void TopParticles::Awake() { _emitter = Object().GetComponent<Lib::SpriteParticles::SpriteParticlesEmitter>(); }
+
+void TopParticles::PlayMatchAnim(float x, float y) { Play(MATCH_ANIM, x, y); }
+
+void TopParticles::PlayFightAnim(float x, float y) { Play(FIGHT_ANIM, x, y); }
+
+void TopParticles::Play(const char* animation, float x, float y) {
+  if (_emitter == nullptr) {
+    return;
+  }
+  _emitter->EmitAt(x, y);
+  // Unforced: when every particle is showing, a further effect shows nothing.
+  if (Lib::SpriteParticles::SpriteParticle* particle = _emitter->EmitParticle(false, false)) {
+    particle->SetAnimation(animation);
+  }
 }

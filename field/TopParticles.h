@@ -15,5 +15,7 @@ class TopParticles : public Engine::Component {
   void PlayFightAnim(float x, float y);
 
  private:
+  void Play(const char* animation, float x, float y);
+
   Lib::SpriteParticles::SpriteParticlesEmitter* _emitter = nullptr;
 };

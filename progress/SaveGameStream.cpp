@@ -179,7 +179,12 @@ class Mapper {
     const Nrbf::Value& value = MemberOf(root, member);
     std::span<const Nrbf::Value> items;
     if (value.kind == Nrbf::Value::Kind::Reference) {
-      const Nrbf::Object& array = *document_.Find(value.objectId);
+      // The reader resolves every reference; a dangling one is refused all the same.
+      const Nrbf::Object* found = document_.Find(value.objectId);
+      if (found == nullptr) {
+        Fail(std::string("SaveGameData.") + member + " names an object the stream does not hold");
+      }
+      const Nrbf::Object& array = *found;
       if (array.kind != Nrbf::ObjectKind::Array || document_.ShapeOf(array).lengths.size() != 1) {
         Fail(std::string("SaveGameData.") + member + " is not a one-dimensional array");
       }

@@ -34,9 +34,19 @@ pairadise_install_packages() {
       exit 1
     fi
   fi
-  $sudo apt-get update -qq
+  # sudo drops the caller's environment, so the variable goes to apt through env.
+  local apt=($sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+  echo "setup: updating the package lists"
+  "${apt[@]}" update -qq
+  # What apt is about to fetch, before it does: a first install is several hundred MB.
+  # --assume-no makes apt print its plan and stop.
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+  "${apt[@]}" install --no-install-recommends --assume-no $missing 2>/dev/null |
+    awk '/^The following NEW packages/ { listing = 1; print; next }
+         /^[^ ]/ { listing = 0 }
+         listing || / newly installed, / || /^Need to get / || /^After this operation/ { print }' || true
+  # shellcheck disable=SC2086
+  "${apt[@]}" install -y -qq --no-install-recommends $missing
 }
 
 pairadise_configure_and_build() {

@@ -23,3 +23,12 @@ for check in "$pairadise_root"/scripts/checks/*.sh; do
   echo "== $(basename "$check")"
   bash "$check"
 done
+
+# The optimised build warns of things the debug build cannot see, so CI builds it too, tests
+# and benchmarks included, with warnings as errors. It shares no objects with the build
+# above (about two minutes on eight cores without ccache).
+if [ "${CI:-}" = "true" ]; then
+  echo "== release build, warnings as errors"
+  pairadise_configure_and_build "$pairadise_root/build/test-release" -DCMAKE_BUILD_TYPE=Release \
+    -DPAIRADISE_WERROR=ON -DPAIRADISE_TESTS=ON -DPAIRADISE_BENCHMARKS=ON
+fi

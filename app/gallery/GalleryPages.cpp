@@ -7,7 +7,9 @@
 
 #include "app/gallery/GalleryCaptions.h"
 #include "app/gallery/GalleryLayout.h"
+#include "app/gallery/ParticlesPage.h"
 #include "app/gallery/StateCycler.h"
+#include "core/BoardConstants.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,7 +23,7 @@ using Engine::SceneObject;
 using Engine::Vec2;
 using Engine::Vec3;
 
-constexpr float TILE = 0.94f;
+constexpr float TILE = BoardConstants::TILE_WIDTH;
 // Below the page title, which the gallery writes at the top.
 const Vec2 SCREEN_CENTER{0.0f, -0.3f};
 const Vec2 SCREEN_AREA{12.6f, 7.2f};
@@ -328,10 +330,11 @@ void BuildLevel(SceneObject& root, int world) {
   if (world == 2) {
     Engine::Templates::Instantiate("World2 Waves", &root, {});
   }
-  constexpr int COLUMNS = 8;
-  constexpr int ROWS = 6;
-  const float x0 = -COLUMNS * TILE * 0.5f;
-  const float yTop = -0.6f + ROWS * TILE * 0.5f + 0.32f;
+  // The whole floor map, laid out as the game lays out a board of that size.
+  constexpr int COLUMNS = BoardConstants::MAP_COLUMNS;
+  constexpr int ROWS = BoardConstants::MAP_ROWS;
+  const float x0 = BoardConstants::BOARD_CENTER_X - COLUMNS * TILE * 0.5f;
+  const float yTop = BoardConstants::BOARD_CENTER_Y + ROWS * TILE * 0.5f + BoardConstants::LAYOUT_CENTER_Y;
   const std::array<int, 2> lowFloors = {world == 1 ? 3 : 1, world == 1 ? 4 : 2};
   for (int row = 0; row < ROWS; ++row) {
     for (int column = 0; column < COLUMNS; ++column) {
@@ -367,7 +370,7 @@ void BuildLevel(SceneObject& root, int world) {
         }
       }
       if (piece != nullptr) {
-        SortAsGround(*piece, TILE * 0.5f);
+        SortAsGround(*piece, BoardConstants::PIECE_FOOT_OFFSET);
       }
     }
   }
@@ -438,6 +441,7 @@ std::vector<GalleryPage> GalleryPages() {
       {"The hedgehog and the anteater's four looks", BuildAnimals},
       {"Every character playing every state in turn", BuildParade},
       {"Effects", BuildEffects},
+      {"Particles at work", BuildParticlesPage},
       {"The tutorial's pages and the menu title", BuildInterfaceMotion},
       {"A level in world 0", [](SceneObject& root) { BuildLevel(root, 0); }},
       {"A level in world 1", [](SceneObject& root) { BuildLevel(root, 1); }, true},

@@ -1,5 +1,7 @@
 #include "engine/render/ConfigFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/JsonMember.h"

@@ -1,10 +1,12 @@
-// A painter on a picture in memory (0xAARRGGBB pixels, opaque), used for offscreen frames:
-// screenshots, the reference-image test and the headless benchmarks. Drawing is queued
+// A painter on a picture in memory (0xAARRGGBB pixels, opaque): the window's surface where
+// there is no graphics card, and offscreen frames (screenshots, the reference-image test,
+// the headless benchmarks). Drawing is queued
 // and done at Finish, the picture cut into bands of rows that worker threads fill at once;
 // each pixel still sees the draws in the order they were asked, so the result does not
 // depend on the number of threads. The workers live as long as the painter: starting
-// threads every frame would cost more than the drawing they share. Textures are drawn premultiplied and pre-scaled to the
-// size they are shown at, and blended four pixels at a time.
+// threads every frame would cost more than the drawing they share. Textures are drawn
+// premultiplied and pre-scaled to the size they are shown at, and blended four pixels at a
+// time.
 #pragma once
 
 #include <cstdint>

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/files/Files.h"
@@ -83,13 +81,13 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::byte> bytes, std::
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file.good() && !file.eof()) {
-    error = "the file could not be read";
+  // The size of the largest picture a texture takes, uncompressed: no real file comes near.
+  constexpr std::size_t MAX_FILE_BYTES = std::size_t{256} << 20;
+  std::vector<std::uint8_t> bytes;
+  if (Files::Read(path, bytes, MAX_FILE_BYTES, error) != Files::ReadOutcome::Read) {
     return nullptr;
   }
-  return Decode(std::as_bytes(std::span<const char>(bytes)), error);
+  return Decode(bytes, error);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint32_t> argb) {

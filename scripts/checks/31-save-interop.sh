@@ -9,6 +9,11 @@ game="$build/app/pairadise"
 out="$root/build/interop-save"
 
 if ! command -v mcs >/dev/null 2>&1 || ! command -v mono >/dev/null 2>&1; then
+  # CI installs scripts/packages.txt, so there a missing Mono is a fault, not a skip.
+  if [ "${CI:-}" = "true" ]; then
+    echo "31-save-interop: FAILED, Mono is not installed (mono-mcs and mono-runtime in scripts/packages.txt)" >&2
+    exit 1
+  fi
   echo "31-save-interop: SKIPPED, Mono is not installed (mono-mcs and mono-runtime in scripts/packages.txt)"
   exit 0
 fi

@@ -141,6 +141,7 @@ TEST_F(AchievementManagerTest, TheGlobalStartUpLoadsTheManagerFromTheSave) {
   {
     SaveGame& save = SaveGame::Instance();
     save.Load();
+    ASSERT_NE(save.SaveGameData(), nullptr);
     save.SaveGameData()->achievementStats[19]->value = 7.0f;
     save.SaveGameData()->achievementStats[19]->unlocked = true;
     ASSERT_TRUE(save.Save());

@@ -15,6 +15,18 @@ TEST(CommandLine, ReadsOptionsAndValues) {
   EXPECT_TRUE(result.options->clearSave);
 }
 
+TEST(CommandLine, ALevelIsAnIndexFromTheFirstToTheLast) {
+  for (const int level : {0, 25, 62}) {
+    const auto result = ParseCommandLine({"--level", std::to_string(level)});
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->level, level);
+  }
+  const auto withScene = ParseCommandLine({"--scene", "Game", "--level", "4"});
+  ASSERT_TRUE(withScene.options);
+  EXPECT_EQ(withScene.options->level, 4);
+  EXPECT_FALSE(ParseCommandLine({}).options->level);
+}
+
 TEST(CommandLine, AScreenshotRunsOneFrameByDefault) {
   const auto result = ParseCommandLine({"--screenshot", "out.png"});
   ASSERT_TRUE(result.options);
@@ -32,6 +44,12 @@ TEST(CommandLine, RejectsBadInput) {
       {{"--frames", "0"}, "option --frames needs a positive whole number, not \"0\""},
       {{"--frames", "3x"}, "option --frames needs a positive whole number, not \"3x\""},
       {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed cannot be used together"},
+      {{"--level", "63"}, "option --level needs a level index 0..62, not \"63\""},
+      {{"--level", "-1"}, "option --level needs a level index 0..62, not \"-1\""},
+      {{"--level", "two"}, "option --level needs a level index 0..62, not \"two\""},
+      {{"--level"}, "option --level needs a value"},
+      {{"--level", "3", "--scene", "Gallery"},
+       "--level plays a level in the \"Game\" scene and cannot be used with --scene Gallery"},
   };
   for (const Case& c : cases) {
     const auto result = ParseCommandLine(c.arguments);

@@ -2,9 +2,12 @@
 // the pages turn, and the characters go through every state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
+#include "app/GameComponents.h"
 #include "app/gallery/Gallery.h"
 #include "app/gallery/GalleryScenes.h"
 #include "app/gallery/StateCycler.h"
@@ -23,6 +26,7 @@ class GalleryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Engine::Resources::SetContentDirectory(PAIRADISE_BUILT_CONTENT_DIR));
+    RegisterGameComponents();
     Engine::Prefabs::RegisterAll();
     RegisterGalleryScenes(host_.GetRuntime());
   }
@@ -35,11 +39,16 @@ class GalleryTest : public ::testing::Test {
     return *galleries.front();
   }
 
-  // Errors other than template components of the game that this test does not register.
+  // Every error but the component types of the menus, which are not built yet.
   std::vector<std::string> ContentErrors() const {
+    static const char* const MENU_TYPES[] = {"WorldIcon",  "LevelButton",       "AchievementItem", "AchievementDefs",
+                                             "LocalizeText", "ToggleGraphicSwap", "MusicPlayer"};
     std::vector<std::string> errors;
     for (const std::string& text : host_.LogTexts(LogLevel::Error)) {
-      if (text.find("Unknown component type") == std::string::npos) {
+      const bool menuType = std::any_of(std::begin(MENU_TYPES), std::end(MENU_TYPES), [&](const char* type) {
+        return text.starts_with("Unknown component type \"" + std::string(type) + "\"");
+      });
+      if (!menuType) {
         errors.push_back(text);
       }
     }

@@ -115,19 +115,23 @@ TEST_P(BoardSight, AnteaterCatchesTheFirstFruitInSight) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoardSight, testing::ValuesIn(SIGHT_CASES), CaseName<SightCase>);
 
-TEST(BoardClearTile, EmptiesCodeAndPiece) {
+TEST(BoardClearTile, APairedTileLosesCodeAndPieceButKeepsItsFloor) {
   RecordingListener listener;
   Board board(listener);
-  ASSERT_TRUE(board.LoadLevel(BoardPicture::Level({"a~"}), 0));
-  board.ClearTile(0, 0);
+  listener.board = &board;
+  ASSERT_TRUE(board.LoadLevel(BoardPicture::Level({"a~ a>"}), 0));
+  ASSERT_NE(board.At(0, 0).item, nullptr);
+  EXPECT_TRUE(board.Match());
   EXPECT_EQ(board.At(0, 0).top, Tile::NOTHING);
   EXPECT_EQ(board.At(0, 0).item, nullptr);
   EXPECT_EQ(board.At(0, 0).bottom, Tile::MUD);
+  EXPECT_EQ(board.At(1, 0).item, nullptr);
+  EXPECT_EQ(board.At(1, 0).bottom, Tile::ARROW_RIGHT);
 }
 
 // Match skips its pass when the tiles are settled and no moved fruit stopped next to its
 // kind. Long random games on boards with several fruits of each kind must pair exactly as a
-// board that is never settled (reaching a tile through At() unsettles it) pairs.
+// board that is never settled (a tile handed out through TileToChange() unsettles it) pairs.
 TEST(BoardMatchSettled, PairsAsAFullPassDoes) {
   const std::vector<std::vector<std::string>> pictures = {
       {"a. .. b. o. a.", ".. #. .. .. b.", "b. .. a. .~ ..", "a. o. .. b. .>"},
@@ -149,7 +153,7 @@ TEST(BoardMatchSettled, PairsAsAFullPassDoes) {
         const auto direction = static_cast<eMove>(next(MOVE_DIRECTIONS));
         settling.Move(direction);
         unsettled.Move(direction);
-        unsettled.At(0, 0);
+        unsettled.TileToChange(0, 0);
         ASSERT_EQ(settling.Match(), unsettled.Match());
         ASSERT_EQ(BoardPicture::Draw(settling), BoardPicture::Draw(unsettled));
       }

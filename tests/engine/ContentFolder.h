@@ -12,25 +12,19 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/render/Texture.h"
+#include "tests/TemporaryFolder.h"
 
 namespace EngineTest {
 
 class ContentFolder {
  public:
-  ContentFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("pairadise-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(root_);
+  ContentFolder() : folder_("pairadise-content"), root_(folder_.Path()) {
     Engine::Resources::SetContentDirectory(root_);
   }
   ~ContentFolder() {
     if (const auto usual = Engine::Resources::FindContentDirectory().found) {
       Engine::Resources::SetContentDirectory(*usual);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
   ContentFolder(const ContentFolder&) = delete;
   ContentFolder& operator=(const ContentFolder&) = delete;
@@ -53,6 +47,7 @@ class ContentFolder {
   }
 
  private:
+  TestSupport::TemporaryFolder folder_;
   std::filesystem::path root_;
 };
 

@@ -10,20 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/TemporaryFolder.h"
+
 namespace {
 
 namespace Files = Engine::Files;
 
 class FilesTest : public ::testing::Test {
  protected:
-  FilesTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pairadise-files-XXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
   ~FilesTest() override {
     Files::SetBeforeRenameHook({});
     Files::SetDataDirectory({});
-    std::filesystem::remove_all(dir_);
   }
   std::string Path(const std::string& name) const { return Files::Join(dir_, name); }
   static std::string Content(const std::string& path) {
@@ -32,7 +29,8 @@ class FilesTest : public ::testing::Test {
   }
   static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-  std::string dir_;
+  TestSupport::TemporaryFolder folder_{"pairadise-files"};
+  std::string dir_ = folder_.Path().string();
 };
 
 TEST_F(FilesTest, JoinsPathsWithOneSeparator) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,9 @@ TEST_F(PrefabTest, EveryFileBecomesATemplateNamedAfterIt) {
   EXPECT_EQ(probe->value, 7);
   EXPECT_TRUE(probe->awoken);
   EXPECT_EQ(probe->childrenAtAwake, 2u) << "Awake waits until the whole tree is built";
-  ASSERT_NE(fruit->GetComponent<Engine::SortingGroup>(), nullptr);
-  EXPECT_EQ(fruit->GetComponent<Engine::SortingGroup>()->SortingOrder(), 3);
+  const auto* sorting = fruit->GetComponent<Engine::SortingGroup>();
+  ASSERT_NE(sorting, nullptr);
+  EXPECT_EQ(sorting->SortingOrder(), 3);
 
   SceneObject* body = fruit->FindChild("Body");
   ASSERT_NE(body, nullptr);
@@ -89,7 +91,9 @@ TEST_F(PrefabTest, EveryFileBecomesATemplateNamedAfterIt) {
   ASSERT_NE(eyes, nullptr);
   EXPECT_FALSE(eyes->ActiveSelf());
   EXPECT_FALSE(eyes->GetComponent<Probe>()->awoken);
-  EXPECT_EQ(fruit->FindChild("Shadow")->LocalPosition(), (Engine::Vec3{0, -0.1f, 0.5f}));
+  const SceneObject* shadow = fruit->FindChild("Shadow");
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_EQ(shadow->LocalPosition(), (Engine::Vec3{0, -0.1f, 0.5f}));
   EXPECT_TRUE(host.LogTexts(LogLevel::Error).empty());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/sdl/Window.h"
+#include "tests/TemporaryFolder.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ TEST(Application, OffscreenRunEndsInTheFrameTheGameQuits) {
   HeadlessHost host;
   int updates = 0;
   host.BuildScene("Menu", [&] { SceneObject::Create("menu").AddComponent<QuitOnUpdate>(updates, 3); });
-  const std::filesystem::path picture = std::filesystem::temp_directory_path() / "pairadise_quit_test.png";
+  const TestSupport::TemporaryFolder folder("pairadise-quit");
+  const std::filesystem::path picture = folder.Path() / "quit.png";
   std::string error;
   ASSERT_TRUE(Engine::RunOffscreen(host.GetRuntime(), 60, picture.string(), error)) << error;
   EXPECT_EQ(updates, 3);
   EXPECT_TRUE(std::filesystem::exists(picture));
-  std::filesystem::remove(picture);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-// A content folder made for one test in the system's temporary folder, used as the game's
-// content folder from the start of the test and removed afterwards.
+// A content folder made for one test in the system's temporary folder (its own, see
+// TemporaryFolder), used as the game's content folder from the start of the test and removed
+// afterwards.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,26 +9,15 @@
 #include <string_view>
 
 #include "engine/resources/Resources.h"
+#include "tests/TemporaryFolder.h"
 
 namespace EngineTest {
 
 class TempContent {
  public:
-  TempContent() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string unique = std::string(info ? info->test_suite_name() : "suite") + "_" +
-                         (info ? info->name() : "test") + "_" + std::to_string(counter_++);
-    for (char& c : unique) {
-      if (c == '/') c = '_';
-    }
-    root_ = std::filesystem::temp_directory_path() / ("pairadise_test_" + unique);
-    std::filesystem::remove_all(root_);
+  TempContent() : folder_("pairadise-content"), root_(folder_.Path()) {
     std::filesystem::create_directories(Dir());
     Engine::Resources::SetContentDirectory(Dir());
-  }
-  ~TempContent() {
-    std::error_code error;
-    std::filesystem::remove_all(root_, error);
   }
   TempContent(const TempContent&) = delete;
   TempContent& operator=(const TempContent&) = delete;
@@ -46,7 +34,7 @@ class TempContent {
   }
 
  private:
-  static inline int counter_ = 0;
+  TestSupport::TemporaryFolder folder_;
   std::filesystem::path root_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/host/HeadlessHost.h"
 #include "engine/prefab/Prefabs.h"
 #include "engine/ui/Button.h"
@@ -289,6 +291,7 @@ TEST(UiTemplates, AToggleBuiltFromJsonFindsItsGraphicsByPath) {
   ASSERT_NE(toggle, nullptr);
   EXPECT_FALSE(toggle->IsOn());
   EXPECT_EQ(toggle->TargetGraphic(), root->FindChild("Switch/Off")->GetComponent<Image>());
+  ASSERT_NE(toggle->CheckGraphic(), nullptr);
   EXPECT_FALSE(toggle->CheckGraphic()->Enabled());
   host.PointerPress({690, 420});  // inside the stretched "Off" picture
   host.PointerRelease({690, 420});

@@ -78,7 +78,9 @@ TEST_F(DebugAidsTest, HiddenGizmosAndASwitchedOffOverlayDrawNothing) {
   holder.AddComponent<Lib::Utils::LayerBounds>().showGizmo = false;
   host.Step();
   EXPECT_TRUE(DebugDraw::CurrentShapes().Empty());
-  holder.GetComponent<Lib::Utils::CameraGizmo>()->showGizmo = true;
+  auto* cameraGizmo = holder.GetComponent<Lib::Utils::CameraGizmo>();
+  ASSERT_NE(cameraGizmo, nullptr);
+  cameraGizmo->showGizmo = true;
   DebugDraw::SetEnabled(false);
   host.Step();
   EXPECT_TRUE(DebugDraw::CurrentShapes().Empty());

@@ -1,7 +1,6 @@
-// A fresh, empty data directory for one test, removed afterwards.
+// A fresh, empty data directory for one test, removed afterwards. The game's data directory
+// points at it only once it exists: a test never falls back to the player's save folder.
 #pragma once
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,21 +9,18 @@
 #include <vector>
 
 #include "engine/files/Files.h"
+#include "tests/TemporaryFolder.h"
 
 namespace SaveTest {
 
 class TemporaryDataDirectory {
  public:
-  TemporaryDataDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pairadise-save-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+  TemporaryDataDirectory() : folder_("pairadise-save"), path_(folder_.Path().string()) {
     Engine::Files::SetDataDirectory(path_);
   }
   ~TemporaryDataDirectory() {
     Engine::Files::SetDataDirectory({});
     Engine::Files::SetBeforeRenameHook({});
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
   }
   TemporaryDataDirectory(const TemporaryDataDirectory&) = delete;
   TemporaryDataDirectory& operator=(const TemporaryDataDirectory&) = delete;
@@ -43,6 +39,7 @@ class TemporaryDataDirectory {
   bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
 
  private:
+  TestSupport::TemporaryFolder folder_;
   std::string path_;
 };
 

@@ -72,6 +72,7 @@ TEST_F(GlobalsTest, SettingsChangeTheRecordInMemoryAndReachTheFileOnlyOnSave) {
   const std::vector<std::uint8_t> written = dir.Read(SaveGame::FILE_NAME);
   globals.ToggleMusic();
   EXPECT_FALSE(globals.MusicOn());
+  ASSERT_NE(SaveGame::Instance().SaveGameData(), nullptr);
   EXPECT_FALSE(SaveGame::Instance().SaveGameData()->musicOn);
   globals.ToggleMusic();
   globals.ToggleSound();

@@ -317,26 +317,38 @@ TEST(SaveGameStream, RejectsStreamsThatAreNotASaveRecord) {
   }
 }
 
-TEST(SaveGameStream, TruncatedCorruptedAndRandomBytesNeverCrash) {
+// A damaged save is refused with a reason, or read into a whole record: every entry there,
+// and a record the game writes and reads back unchanged.
+TEST(SaveGameStream, TruncatedAndCorruptedBytesAreRefusedOrReadWhole) {
   const std::vector<std::uint8_t> bytes = SaveGameStream::Serialise(*PlayedRecord());
   for (std::size_t length = 0; length < bytes.size(); ++length) {
     const std::vector<std::uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<long>(length));
-    EXPECT_FALSE(SaveGameStream::Deserialise(prefix).data) << length;
+    const SaveGameStream::Loaded loaded = SaveGameStream::Deserialise(prefix);
+    EXPECT_FALSE(loaded.data) << length;
+    EXPECT_FALSE(loaded.error.empty()) << length;
   }
   std::mt19937 random(7);
+  int refused = 0;
   for (int round = 0; round < 3000; ++round) {
     std::vector<std::uint8_t> corrupted = bytes;
     for (int flips = 0; flips < 1 + round % 4; ++flips) {
       corrupted[random() % corrupted.size()] = static_cast<std::uint8_t>(random());
     }
+    SCOPED_TRACE(testing::Message() << "round " << round);
     const SaveGameStream::Loaded loaded = SaveGameStream::Deserialise(corrupted);
-    if (loaded.data) {
-      for (const auto& entry : loaded.data->levelSave) ASSERT_TRUE(entry);
-      for (const auto& entry : loaded.data->achievementStats) ASSERT_TRUE(entry);
-    } else {
+    if (!loaded.data) {
       EXPECT_FALSE(loaded.error.empty());
+      ++refused;
+      continue;
     }
+    EXPECT_TRUE(loaded.error.empty()) << loaded.error;
+    for (const auto& entry : loaded.data->levelSave) ASSERT_TRUE(entry);
+    for (const auto& entry : loaded.data->achievementStats) ASSERT_TRUE(entry);
+    const SaveGameStream::Loaded again = SaveGameStream::Deserialise(SaveGameStream::Serialise(*loaded.data));
+    ASSERT_TRUE(again.data) << again.error;
+    ExpectSameRecord(*again.data, *loaded.data);
   }
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

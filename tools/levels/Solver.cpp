@@ -107,7 +107,7 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
   const auto restore = [&]() {
     const unsigned char* next = tops;
     for (int r = 0; r < height; ++r) {
-      Tile* row = &board.At(0, r);
+      Tile* row = &board.TileToChange(0, r);
       for (int c = 0; c < width; ++c) {
         row[c].top = *next++;
       }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ const std::vector<std::uint8_t> kArrayWithNullAndClassWithId = FromHex(
     "05 03000000 09 4C6576656C53617665 01000000 05 7374617273 00 08 02000000"
     "FFFFFFFF 01 04000000 03000000 02000000 0B");
 
+// The object of that id; a missing one fails the test (by throwing) instead of crashing it.
+const Nrbf::Object& ObjectOf(const Nrbf::Document& document, std::int32_t id) {
+  const Nrbf::Object* object = document.Find(id);
+  if (object == nullptr) {
+    throw std::runtime_error("the document holds no object " + std::to_string(id));
+  }
+  return *object;
+}
+
 Nrbf::Document ReadOrFail(const std::vector<std::uint8_t>& bytes, const Nrbf::Schema& schema = {}) {
   Nrbf::ReadResult result = Nrbf::Read(bytes, schema);
   EXPECT_TRUE(result.document) << result.error;
@@ -61,8 +71,8 @@ ByteStream BoxWith(const std::vector<std::pair<std::string, std::vector<std::uin
 TEST(NrbfReader, ReadsTheFormatsOwnExamples) {
   const Nrbf::Document single = ReadOrFail(kLevelSaveRoot);
   ASSERT_NE(single.Root(), nullptr);
-  EXPECT_EQ(single.LayoutOf(*single.Root()).name, "LevelSave");
-  EXPECT_EQ(IntMember(single, *single.Root(), "stars"), 3);
+  EXPECT_EQ(single.LayoutOf(ObjectOf(single, single.rootId)).name, "LevelSave");
+  EXPECT_EQ(IntMember(single, ObjectOf(single, single.rootId), "stars"), 3);
   EXPECT_EQ(single.libraries.at(2), "Lib");
 
   const Nrbf::Document array = ReadOrFail(kArrayWithNullAndClassWithId);
@@ -71,8 +81,8 @@ TEST(NrbfReader, ReadsTheFormatsOwnExamples) {
   const auto items = array.ValuesOf(*root);
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[1].kind, Value::Kind::Null);
-  EXPECT_EQ(IntMember(array, *array.Find(items[0].objectId), "stars"), -1);
-  const Nrbf::Object& repeated = *array.Find(items[2].objectId);
+  EXPECT_EQ(IntMember(array, ObjectOf(array, items[0].objectId), "stars"), -1);
+  const Nrbf::Object& repeated = ObjectOf(array, items[2].objectId);
   EXPECT_EQ(array.LayoutOf(repeated).name, "LevelSave");
   EXPECT_EQ(IntMember(array, repeated, "stars"), 2);
 }
@@ -82,13 +92,13 @@ TEST(NrbfReader, ReadsStringsOnceAndByReference) {
   ByteStream s = BoxWith({{"a", stringType}, {"b", stringType}, {"c", stringType}});
   s.U8(6).I32(5).Str("héllo").Reference(5).U8(10).End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  const Nrbf::Object& box = *document.Root();
+  const Nrbf::Object& box = ObjectOf(document, document.rootId);
   const Value* a = document.Member(box, "a");
   const Value* b = document.Member(box, "b");
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->objectId, 5);
   EXPECT_EQ(b->objectId, 5);
-  EXPECT_EQ(document.TextOf(*document.Find(5)), "héllo");
+  EXPECT_EQ(document.TextOf(ObjectOf(document, 5)), "héllo");
   EXPECT_EQ(document.Member(box, "c")->kind, Value::Kind::Null);
 }
 
@@ -99,10 +109,10 @@ TEST(NrbfReader, ReadsPrimitiveArraysIncludingCharsOutsideTheBasicPlane) {
   // "aé€" and one character that needs a surrogate pair: five UTF-16 units.
   s.U8(15).I32(4).I32(5).U8(3).Raw({'a', 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80}).End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  const auto numbers = document.ValuesOf(*document.Find(3));
+  const auto numbers = document.ValuesOf(ObjectOf(document, 3));
   ASSERT_EQ(numbers.size(), 3u);
   EXPECT_EQ(numbers[1].primitive.AsInt32(), -2);
-  const auto letters = document.ValuesOf(*document.Find(4));
+  const auto letters = document.ValuesOf(ObjectOf(document, 4));
   ASSERT_EQ(letters.size(), 5u);
   EXPECT_EQ(document.TextOf(letters[2].primitive), "€");
   EXPECT_EQ(document.TextOf(letters[3].primitive), "😀");
@@ -114,7 +124,7 @@ TEST(NrbfReader, ExpandsNullRunsOfBothKinds) {
   s.Header(1).U8(17).I32(1).I32(7);
   s.U8(6).I32(2).Str("x").U8(13).U8(3).U8(13).U8(0).U8(14).I32(2).Reference(2).End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  const auto items = document.ValuesOf(*document.Root());
+  const auto items = document.ValuesOf(ObjectOf(document, document.rootId));
   ASSERT_EQ(items.size(), 7u);
   EXPECT_EQ(items[0].objectId, 2);
   for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(items[i].kind, Value::Kind::Null) << i;
@@ -128,10 +138,10 @@ TEST(NrbfReader, ReadsBoxedValuesInlineClassesAndLibrariesInsideAnObjectArray) {
   s.Library(7, "Other").Library(8, "More").U8(5).I32(-5).Str("Pair").I32(1).Str("x").U8(0).U8(11).I32(8).F32(0.5f);
   s.U8(8).U8(5).Str("-12.50").End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  const auto items = document.ValuesOf(*document.Root());
+  const auto items = document.ValuesOf(ObjectOf(document, document.rootId));
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].primitive.AsInt32(), 42);
-  const Nrbf::Object& pair = *document.Find(items[1].objectId);
+  const Nrbf::Object& pair = ObjectOf(document, items[1].objectId);
   EXPECT_EQ(items[1].objectId, -5);
   EXPECT_EQ(document.Member(pair, "x")->primitive.AsSingle(), 0.5f);
   EXPECT_EQ(document.TextOf(items[2].primitive), "-12.50");
@@ -147,7 +157,7 @@ TEST(NrbfReader, TakesMemberTypesFromTheSchemaWhenTheStreamHasNone) {
     return std::nullopt;
   };
   const Nrbf::Document document = ReadOrFail(s.bytes, schema);
-  EXPECT_EQ(IntMember(document, *document.Root(), "stars"), 7);
+  EXPECT_EQ(IntMember(document, ObjectOf(document, document.rootId), "stars"), 7);
 
   const Nrbf::ReadResult unknown = Nrbf::Read(s.bytes);
   EXPECT_FALSE(unknown.document);
@@ -160,10 +170,10 @@ TEST(NrbfReader, ReadsMultiDimensionalAndOffsetArrays) {
   for (int i = 0; i < 6; ++i) s.I32(i);
   s.U8(7).I32(2).U8(3).I32(1).I32(2).I32(5).U8(0).U8(2).U8(9).U8(8).End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  const auto grid = document.ValuesOf(*document.Root());
+  const auto grid = document.ValuesOf(ObjectOf(document, document.rootId));
   ASSERT_EQ(grid.size(), 6u);
   EXPECT_EQ(grid[5].primitive.AsInt32(), 5);
-  const Nrbf::Object& offset = *document.Find(2);
+  const Nrbf::Object& offset = ObjectOf(document, 2);
   EXPECT_EQ(document.ShapeOf(offset).lowerBounds, std::vector<std::int32_t>{5});
   EXPECT_EQ(document.ValuesOf(offset)[1].primitive.bits, 8u);
 }
@@ -174,8 +184,8 @@ TEST(NrbfReader, AcceptsTheLargestIdsAndLongLengthForms) {
   s.Header(big).Library(big - 1, "Lib").U8(5).I32(big).Raw({0x89, 0x00}).Raw({'L', 'e', 'v', 'e', 'l', 'S', 'a', 'v', 'e'});
   s.I32(1).Str("stars").U8(0).U8(8).I32(big - 1).I32(9).End();
   const Nrbf::Document document = ReadOrFail(s.bytes);
-  EXPECT_EQ(document.LayoutOf(*document.Root()).name, "LevelSave");
-  EXPECT_EQ(IntMember(document, *document.Root(), "stars"), 9);
+  EXPECT_EQ(document.LayoutOf(ObjectOf(document, document.rootId)).name, "LevelSave");
+  EXPECT_EQ(IntMember(document, ObjectOf(document, document.rootId), "stars"), 9);
 }
 
 struct BadStream {
@@ -258,19 +268,59 @@ TEST(NrbfReader, EveryTruncationOfAValidStreamFailsCleanly) {
   }
 }
 
-TEST(NrbfReader, SurvivesRandomAndFlippedBytes) {
+// What a damaged stream may come to: refused with a reason, or read into a document whose
+// every index stays inside it, so that a caller walking it can never read out of bounds.
+void ExpectRefusedOrSound(const std::vector<std::uint8_t>& bytes, const std::string& what) {
+  const Nrbf::ReadResult result = Nrbf::Read(bytes);
+  if (!result.document) {
+    EXPECT_FALSE(result.error.empty()) << what << ": refused without a reason";
+    return;
+  }
+  const Nrbf::Document& document = *result.document;
+  EXPECT_TRUE(result.error.empty()) << what << ": read, yet an error: " << result.error;
+  ASSERT_NE(document.Root(), nullptr) << what << ": read without its root";
+  const auto textInside = [&](std::uint32_t text) { return text == Nrbf::NO_TEXT || text < document.texts.size(); };
+  for (const Nrbf::Object& object : document.objects) {
+    ASSERT_LE(std::size_t{object.first} + object.count, document.values.size()) << what;
+    switch (object.kind) {
+      case ObjectKind::Class:
+        ASSERT_LT(object.detail, document.layouts.size()) << what;
+        EXPECT_EQ(object.count, document.LayoutOf(object).memberNames.size()) << what;
+        break;
+      case ObjectKind::Array:
+        ASSERT_LT(object.detail, document.arrays.size()) << what;
+        break;
+      case ObjectKind::String:
+        ASSERT_LT(object.detail, document.texts.size()) << what;
+        break;
+    }
+    for (const Value& value : document.ValuesOf(object)) {
+      if (value.kind == Value::Kind::Reference) {
+        EXPECT_NE(document.Find(value.objectId), nullptr) << what << ": dangling reference " << value.objectId;
+      } else if (value.kind == Value::Kind::Primitive) {
+        EXPECT_TRUE(textInside(value.primitive.text)) << what;
+      }
+    }
+  }
+}
+
+TEST(NrbfReader, FlippedAndRandomBytesAreRefusedOrReadSoundly) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> byte(0, 255);
+  int refused = 0;
   for (int round = 0; round < 2000; ++round) {
     std::vector<std::uint8_t> bytes = kArrayWithNullAndClassWithId;
     bytes[static_cast<std::size_t>(random()) % bytes.size()] = static_cast<std::uint8_t>(byte(random));
     bytes[static_cast<std::size_t>(random()) % bytes.size()] = static_cast<std::uint8_t>(byte(random));
-    Nrbf::Read(bytes);
+    ExpectRefusedOrSound(bytes, "flipped round " + std::to_string(round));
+    refused += Nrbf::Read(bytes).document ? 0 : 1;
     std::vector<std::uint8_t> noise(static_cast<std::size_t>(random()) % 64);
     for (auto& b : noise) b = static_cast<std::uint8_t>(byte(random));
     if (!noise.empty()) noise[0] = 0;
-    Nrbf::Read(noise);
+    ExpectRefusedOrSound(noise, "noise round " + std::to_string(round));
   }
+  // Most bytes of the stream are structure, so most damage must be noticed.
+  EXPECT_GT(refused, 1000);
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include "screen/GameScene.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "field/ItemParticleBudget.h"
+#include "field/Layers.h"
+#include "field/TopParticles.h"
+#include "lib/particles/SpriteParticlesEmitter.h"
+#include "scenery/Sky.h"
+#include "screen/CameraSize.h"
+#include "screen/GameController.h"
+
+namespace {
+
+using Engine::SceneObject;
+
+constexpr const char* PARTICLE_TEMPLATE = "Sprite Particle";
+constexpr int FRUIT_KINDS = 8;
+// The dialogs and the overlay are drawn over the in-game controls.
+constexpr int GUI_CANVAS_ORDER = 0;
+constexpr int DIALOGS_CANVAS_ORDER = 1;
+
+std::string WorldPrefix(int world) { return "World" + std::to_string(world); }
+
+// A world's templates by index, as far as the content numbers them without a gap.
+StaticItemArray WorldTemplates(int world) {
+  StaticItemArray items;
+  for (int index = 0;; ++index) {
+    std::string name = WorldPrefix(world) + " Item " + std::to_string(index);
+    if (!Engine::Templates::Exists(name)) {
+      return items;
+    }
+    items.staticItems.push_back(std::move(name));
+  }
+}
+
+std::vector<std::string> CharacterTemplates() {
+  std::vector<std::string> characters;
+  for (int fruit = 0; fruit < FRUIT_KINDS; ++fruit) {
+    characters.push_back("Fruit" + std::to_string(fruit));
+  }
+  characters.emplace_back("Hedgehog");
+  characters.emplace_back("Anteater");
+  return characters;
+}
+
+void BuildCamera() {
+  SceneObject& camera = SceneObject::Create("Main Camera");
+  camera.SetLocalPosition({0, 0, -10});
+  camera.AddComponent<Engine::Camera>().SetOrthographicSize(Engine::Camera::DEFAULT_HALF_HEIGHT);
+  camera.AddComponent<CameraSize>();
+}
+
+SceneObject& Canvas(const char* name, int order) {
+  SceneObject& object = SceneObject::Create(name);
+  object.AddComponent<Engine::Canvas>().SetSortingOrder(order);
+  return object;
+}
+
+void AddEmitter(SceneObject& object, int capacity) {
+  object.AddComponent<Lib::SpriteParticles::SpriteParticlesEmitter>().SetParticlePrefab(PARTICLE_TEMPLATE, capacity);
+}
+
+}  // namespace
+
+void BuildGameScene() {
+  BuildCamera();
+
+  // The layers in draw order: what the board stands on, the board, its effects, the sky.
+  SceneObject& background = SceneObject::Create("Background");
+  SceneObject& floorTiles = SceneObject::Create("Floor Tiles");
+  SceneObject& items = SceneObject::Create("Items");
+  SceneObject& topParticlesLayer = SceneObject::Create("Top Particles");
+  // A heart or a fight cloud lives as long as its one-second animation, the emitter's default.
+  AddEmitter(topParticlesLayer, Lib::SpriteParticles::SpriteParticlesEmitter::DEFAULT_MAX_PARTICLES);
+  auto& topParticles = topParticlesLayer.AddComponent<TopParticles>();
+  SceneObject& skyLayer = SceneObject::Create("Sky");
+  SceneObject* skyObject = Engine::Templates::Instantiate("Sky", &skyLayer);
+
+  SceneObject& gui = Canvas("GUI", GUI_CANVAS_ORDER);
+  SceneObject* gameGUI = Engine::Templates::Instantiate("Game GUI", &gui);
+  SceneObject& dialogs = Canvas("Dialogs", DIALOGS_CANVAS_ORDER);
+  SceneObject* overlay = Engine::Templates::Instantiate("Black Overlay", &dialogs);
+
+  SceneObject& controllerObject = SceneObject::Create("Game Controller");
+  controllerObject.AddComponent<Engine::AudioSource>();
+  // The controller sits at the origin, as the items layer does, so its particles share the
+  // pieces' frame.
+  AddEmitter(controllerObject, ITEM_PARTICLES_CAPACITY);
+  controllerObject.AddComponent<Layers>().Set({&background, &floorTiles, &items, &topParticles, &skyLayer, &gui, &dialogs});
+
+  GameController::Setup setup;
+  for (int w = 0; w < GameController::WORLDS_COUNT; ++w) {
+    setup.worldItems[static_cast<std::size_t>(w)] = WorldTemplates(w);
+    setup.backgrounds[static_cast<std::size_t>(w)] = {WorldPrefix(w) + " Background"};
+  }
+  // The shore's sea moves on its background.
+  setup.backgrounds[2].push_back(WorldPrefix(2) + " Waves");
+  setup.characters = CharacterTemplates();
+  setup.gameGUI = gameGUI;
+  if (gameGUI != nullptr) {
+    SceneObject* moves = gameGUI->FindChild("Moves Plate/Moves");
+    SceneObject* movesMin = gameGUI->FindChild("Min Plate/MovesMin");
+    setup.moves = moves != nullptr ? moves->GetComponent<Engine::Label>() : nullptr;
+    setup.movesMin = movesMin != nullptr ? movesMin->GetComponent<Engine::Label>() : nullptr;
+  }
+  setup.blackBg = overlay != nullptr ? overlay->GetComponent<Engine::CanvasGroup>() : nullptr;
+  setup.sky = skyObject != nullptr ? skyObject->GetComponent<Sky>() : nullptr;
+  controllerObject.AddComponent<GameController>().Configure(std::move(setup));
+}
