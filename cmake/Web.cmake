@@ -53,6 +53,9 @@ function(pairadise_web_app target)
     -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=0
     -sEXPORTED_RUNTIME_METHODS=FS
-    -sEXPORTED_FUNCTIONS=_main,_pairadise_press_back)
+    -sEXPORTED_FUNCTIONS=_main,_pairadise_press_back
+    # SDL's audio calls these helpers of emscripten's library without asking for them.
+    # (named in a file: a dollar sign does not survive the build tool's shell)
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PAIRADISE_WEB_DIR}/sdl-library-functions.json")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PAIRADISE_WEB_DIR}/storage.js")
 endfunction()

@@ -4,7 +4,7 @@
 // and a touch swipe, reloads and checks that the player's files are still there, then loads
 // the page again with no server at all (the offline copy). Prints its measurements.
 //
-//   node browser-test.mjs SITE_FOLDER [--scene NAME] [--level N] [--screenshot FILE]
+//   node browser-test.mjs SITE_FOLDER [--scene Game] [--level 0] [--key ArrowRight] [--screenshot FILE]
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -14,7 +14,7 @@ import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
-const options = { scene: "Sandbox", level: null, screenshot: null, chromium: "/usr/bin/chromium" };
+const options = { scene: "Game", level: "0", key: "ArrowRight", screenshot: null, chromium: "/usr/bin/chromium" };
 const rest = process.argv.slice(2);
 const site = rest.shift();
 while (rest.length > 0) {
@@ -28,6 +28,8 @@ if (!site) {
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const FIRST_FRAME_TIMEOUT_MS = 90000;
+// Long enough for a move, the level's end and its save.
+const SETTLE_MS = 3000;
 let passed = 0;
 let failed = 0;
 function check(condition, what) {
@@ -192,20 +194,29 @@ try {
   console.log(`measured: ${fps.toFixed(1)} frames per second`);
   check(fps > 10, "the game keeps running frames");
 
-  // Keys, then a swipe across the middle of the screen: the game must take both and go on.
+  // Level 0 is solved by one move to the right: with the arrow key here, with a swipe on a
+  // second, fresh profile. Either must change the saved progress.
+  const fresh = await playerFiles(page);
   await page.focus("canvas");
-  for (const key of ["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp", "Space"]) {
-    await page.keyboard.press(key, { delay: 60 });
-  }
-  await swipe(client, { x: 120, y: 420 }, { x: 300, y: 420 });
-  await swipe(client, { x: 195, y: 300 }, { x: 195, y: 600 });
-  const framesBefore = await page.evaluate(() => window.pairadiseStats.frames);
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  const after = await page.evaluate(() => ({ ...window.pairadiseStats }));
-  check(!after.failed && after.frames > framesBefore, "the game runs on after key presses and touch swipes");
-
+  await page.keyboard.press(options.key, { delay: 80 });
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
   const saved = await playerFiles(page);
   check(Object.keys(saved).length > 0, `the player's folder holds files (${Object.keys(saved).join(", ")})`);
+  check(JSON.stringify(saved) !== JSON.stringify(fresh), `the ${options.key} key played: the progress changed`);
+
+  const swipeContext = await browser.createBrowserContext();
+  const swipePage = await swipeContext.newPage();
+  await swipePage.setViewport(PHONE);
+  await swipePage.goto(url, { waitUntil: "domcontentloaded" });
+  await waitForFirstFrame(swipePage);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const swipeFresh = await playerFiles(swipePage);
+  const swipeClient = await swipePage.createCDPSession();
+  await swipe(swipeClient, { x: PHONE.width * 0.3, y: PHONE.height / 2 }, { x: PHONE.width * 0.8, y: PHONE.height / 2 });
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+  const swiped = await playerFiles(swipePage);
+  check(JSON.stringify(swiped) !== JSON.stringify(swipeFresh), "a touch swipe played: the progress changed");
+  await swipeContext.close();
 
   await page.reload({ waitUntil: "domcontentloaded" });
   const reloaded = await waitForFirstFrame(page);
