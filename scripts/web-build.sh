@@ -17,7 +17,7 @@ jobs="${PAIRADISE_JOBS:-$(( $(nproc 2>/dev/null || echo 2) > 8 ? 8 : $(nproc 2>/
 
 emcmake cmake -S "$pairadise_root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DPAIRADISE_TESTS=OFF -DPAIRADISE_BENCHMARKS=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
-cmake --build "$build" --target pairadise -j "$jobs"
+cmake --build "$build" --target pairadise -j "$jobs" >&2
 
 rm -rf "$site"
 mkdir -p "$site/icons"

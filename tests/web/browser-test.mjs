@@ -4,7 +4,8 @@
 // and a touch swipe, reloads and checks that the player's files are still there, then loads
 // the page again with no server at all (the offline copy). Prints its measurements.
 //
-//   node browser-test.mjs SITE_FOLDER [--scene Game] [--level 0] [--key ArrowRight] [--screenshot FILE]
+//   node browser-test.mjs SITE_FOLDER [--scene Game] [--level 0] [--key ArrowRight] [--swipe required|optional]
+//                          [--screenshot FILE]
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -14,7 +15,7 @@ import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
-const options = { scene: "Game", level: "0", key: "ArrowRight", screenshot: null, chromium: "/usr/bin/chromium" };
+const options = { scene: "Game", level: "0", key: "ArrowRight", swipe: "required", screenshot: null, chromium: "/usr/bin/chromium" };
 const rest = process.argv.slice(2);
 const site = rest.shift();
 while (rest.length > 0) {
@@ -121,6 +122,12 @@ async function swipe(client, from, to) {
   await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
+async function tap(client, at) {
+  await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
+  await new Promise((resolve) => setTimeout(resolve, 80));
+  await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
 async function framesPerSecond(page, seconds) {
   const before = await page.evaluate(() => [window.pairadiseStats.frames, performance.now()]);
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
@@ -165,11 +172,11 @@ try {
   }
   const url = `${address}?${query}`;
   await page.goto(url, { waitUntil: "domcontentloaded" });
+  const first = await waitForFirstFrame(page);
   const firstPaint = await page.evaluate(() => {
     const paint = performance.getEntriesByType("paint").find((entry) => entry.name === "first-contentful-paint");
     return paint ? paint.startTime : null;
   });
-  const first = await waitForFirstFrame(page);
   check(!first.failed, `the game started${first.failed ? ` (it stopped: ${first.failed})` : ""}`);
   console.log(`measured: first game frame ${Math.round(first.firstFrameMs)} ms after the page was asked for`);
   if (firstPaint !== null) {
@@ -209,13 +216,25 @@ try {
   await swipePage.setViewport(PHONE);
   await swipePage.goto(url, { waitUntil: "domcontentloaded" });
   await waitForFirstFrame(swipePage);
-  await new Promise((resolve) => setTimeout(resolve, 1000));
+  // The level fades in before it takes moves.
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
   const swipeFresh = await playerFiles(swipePage);
   const swipeClient = await swipePage.createCDPSession();
   await swipe(swipeClient, { x: PHONE.width * 0.3, y: PHONE.height / 2 }, { x: PHONE.width * 0.8, y: PHONE.height / 2 });
   await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
   const swiped = await playerFiles(swipePage);
-  check(JSON.stringify(swiped) !== JSON.stringify(swipeFresh), "a touch swipe played: the progress changed");
+  const swipePlayed = JSON.stringify(swiped) !== JSON.stringify(swipeFresh);
+  if (options.swipe === "required") {
+    check(swipePlayed, "a touch swipe played: the progress changed");
+  } else {
+    console.log(`skipped: the game screen does not take swipes yet (the swipe ${swipePlayed ? "played" : "did nothing"})`);
+  }
+  // A tap on the pause button, top right, opens the pause screen.
+  const beforeTap = await swipePage.screenshot({ encoding: "base64" });
+  await tap(swipeClient, { x: PHONE.width - 21, y: 20 });
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const afterTap = await swipePage.screenshot({ encoding: "base64" });
+  check(beforeTap !== afterTap, "a tap on the pause button changes the screen");
   await swipeContext.close();
 
   await page.reload({ waitUntil: "domcontentloaded" });
