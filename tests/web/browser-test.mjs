@@ -174,7 +174,7 @@ try {
   await page.goto(url, { waitUntil: "domcontentloaded" });
   const first = await waitForFirstFrame(page);
   const firstPaint = await page.evaluate(() => {
-    const paint = performance.getEntriesByType("paint").find((entry) => entry.name === "first-contentful-paint");
+    const paint = performance.getEntriesByType("paint").find((entry) => entry.name === "first-paint");
     return paint ? paint.startTime : null;
   });
   check(!first.failed, `the game started${first.failed ? ` (it stopped: ${first.failed})` : ""}`);

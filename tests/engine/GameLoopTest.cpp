@@ -1,0 +1,50 @@
+#include "engine/sdl/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+// The loop both drivers share, on SDL's offscreen window (the tests' video driver).
+class GameLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    window_ = Engine::Window::Open({}, error);
+    ASSERT_NE(window_, nullptr) << error;
+  }
+
+  Engine::Runtime runtime_;
+  std::unique_ptr<Engine::Window> window_;
+};
+
+TEST_F(GameLoopTest, EndsAfterTheFramesAskedFor) {
+  Engine::GameLoop loop(runtime_, *window_, 3);
+  EXPECT_TRUE(loop.Step());
+  EXPECT_TRUE(loop.Step());
+  EXPECT_TRUE(loop.Step());
+  EXPECT_FALSE(loop.Step());
+}
+
+TEST_F(GameLoopTest, EndsOnTheFrameTheGameAsksToQuit) {
+  Engine::GameLoop loop(runtime_, *window_, 0);
+  EXPECT_TRUE(loop.Step());
+  runtime_.RequestQuit();
+  EXPECT_FALSE(loop.Step());
+}
+
+TEST_F(GameLoopTest, StepsTheGameByTheTimeBetweenFrames) {
+  Engine::GameLoop loop(runtime_, *window_, 0);
+  ASSERT_TRUE(loop.Step());
+  const std::uint64_t framesBefore = Engine::Time::FrameCount();
+  ASSERT_TRUE(loop.Step());
+  EXPECT_EQ(Engine::Time::FrameCount(), framesBefore + 1);
+}
+
+}  // namespace
