@@ -74,6 +74,9 @@ if [ "$(echo "$dscs" | wc -l)" -ne "${#sources[@]}" ]; then
 fi
 key="$( (echo "$dscs"; cat "$script"; emcc --version | head -1) | sha256sum | cut -c1-16)"
 prefix="$cache/wasm-prefix-$key"
+# Two builds at once wait for each other rather than share a half-built prefix.
+exec 9> "$cache/wasm-prefix-$key.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
@@ -93,12 +96,15 @@ source_dir() {
   echo "$dir"
 }
 
-# Every library static, for the browser's single-threaded main loop.
+# Every library static, for the browser's single-threaded main loop. Optimised through the
+# build type alone: the configure checks then link unoptimised, which spares each of the
+# hundreds of them emscripten's JavaScript optimiser.
 configure_and_install() {
   local src="$1"; shift
   emcmake cmake -S "$src" -B "$src/build-wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-O2" "$@" >&2
+    -DBUILD_SHARED_LIBS=OFF "$@" >&2
   cmake --build "$src/build-wasm" -j "$jobs" >&2
   cmake --install "$src/build-wasm" >&2
 }

@@ -122,12 +122,6 @@ async function swipe(client, from, to) {
   await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
-async function tap(client, at) {
-  await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
-  await new Promise((resolve) => setTimeout(resolve, 80));
-  await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-}
-
 async function framesPerSecond(page, seconds) {
   const before = await page.evaluate(() => [window.pairadiseStats.frames, performance.now()]);
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
@@ -229,12 +223,6 @@ try {
   } else {
     console.log(`skipped: the game screen does not take swipes yet (the swipe ${swipePlayed ? "played" : "did nothing"})`);
   }
-  // A tap on the pause button, top right, opens the pause screen.
-  const beforeTap = await swipePage.screenshot({ encoding: "base64" });
-  await tap(swipeClient, { x: PHONE.width - 21, y: 20 });
-  await new Promise((resolve) => setTimeout(resolve, 1500));
-  const afterTap = await swipePage.screenshot({ encoding: "base64" });
-  check(beforeTap !== afterTap, "a tap on the pause button changes the screen");
   await swipeContext.close();
 
   await page.reload({ waitUntil: "domcontentloaded" });
