@@ -15,6 +15,12 @@ build="${PAIRADISE_WEB_BUILD_DIR:-$pairadise_root/build/web}"
 site="$build/site"
 jobs="${PAIRADISE_JOBS:-$(( $(nproc 2>/dev/null || echo 2) > 8 ? 8 : $(nproc 2>/dev/null || echo 2) ))}"
 
+# A build configured against another prefix remembers that prefix's libraries: start it over.
+if [ "$(cat "$build/.sdl-prefix" 2>/dev/null)" != "$prefix" ]; then
+  rm -f "$build/CMakeCache.txt"
+  mkdir -p "$build"
+  echo "$prefix" > "$build/.sdl-prefix"
+fi
 emcmake cmake -S "$pairadise_root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DPAIRADISE_TESTS=OFF -DPAIRADISE_BENCHMARKS=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
 cmake --build "$build" --target pairadise -j "$jobs" >&2
