@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -16,6 +17,38 @@ ScreenSize RendererSize(SDL_Renderer* renderer) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
   return {width, height};
+}
+
+// SDL's software renderer cuts a clipped copy's source to whole pixels itself, so a small
+// picture stretched over a large area (a plain fill) would vanish: the copy is cut to the
+// clip here, keeping at least one source pixel. False when nothing of it is left.
+bool CutToClip(const PixelBox& box, int flip, SDL_Rect& src, SDL_FRect& dst) {
+  const float left = std::max(dst.x, static_cast<float>(box.left));
+  const float right = std::min(dst.x + dst.w, static_cast<float>(box.right));
+  const float top = std::max(dst.y, static_cast<float>(box.top));
+  const float bottom = std::min(dst.y + dst.h, static_cast<float>(box.bottom));
+  if (right <= left || bottom <= top || dst.w <= 0.0f || dst.h <= 0.0f) {
+    return false;
+  }
+  auto cut = [](int start, int length, float from, float to, bool mirrored, int& outStart, int& outLength) {
+    if (mirrored) {
+      std::swap(from, to);
+      from = 1.0f - from;
+      to = 1.0f - to;
+    }
+    int low = start + static_cast<int>(std::lround(from * static_cast<float>(length)));
+    int high = start + static_cast<int>(std::lround(to * static_cast<float>(length)));
+    if (high <= low) {
+      low = std::min(low, start + length - 1);
+      high = low + 1;
+    }
+    outStart = low;
+    outLength = high - low;
+  };
+  cut(src.x, src.w, (left - dst.x) / dst.w, (right - dst.x) / dst.w, (flip & SDL_FLIP_HORIZONTAL) != 0, src.x, src.w);
+  cut(src.y, src.h, (top - dst.y) / dst.h, (bottom - dst.y) / dst.h, (flip & SDL_FLIP_VERTICAL) != 0, src.y, src.h);
+  dst = {left, top, right - left, bottom - top};
+  return true;
 }
 
 }  // namespace
@@ -31,6 +64,7 @@ SdlPainter::~SdlPainter() { Texture::ReleaseAllFor(renderer_); }
 void SdlPainter::Clear(Color color) {
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  ResetClip();
   SDL_RenderClear(renderer_);
   ResetQuadCount();
   size_ = RendererSize(renderer_);
@@ -61,6 +95,9 @@ void SdlPainter::DrawQuad(const Texture& texture, PixelRect source, const QuadCo
         dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(width), static_cast<float>(height)};
       }
     }
+    if (software_ && Clip() && !CutToClip(*Clip(), flip, src, dst)) {
+      return;
+    }
     SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sdlTexture, c.a);
     if (flip == 0) {
@@ -84,6 +121,15 @@ void SdlPainter::DrawQuad(const Texture& texture, PixelRect source, const QuadCo
   };
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+}
+
+void SdlPainter::ApplyClip(const std::optional<PixelBox>& box) {
+  if (!box) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect rect{box->left, box->top, std::max(0, box->right - box->left), std::max(0, box->bottom - box->top)};
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlPainter::DrawLine(Vec2 from, Vec2 to, Color color) {

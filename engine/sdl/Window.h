@@ -1,6 +1,7 @@
 // The game's window on SDL2: opens it (1280 x 800 by default, resizable, sharp on high-DPI
 // screens, in step with the display), turns SDL events into engine input (a touch is the
-// primary pointer), toggles fullscreen (F11, Alt+Enter) and presents frames.
+// primary pointer; the wheel; gamepads through sdl/Gamepads.h), toggles fullscreen (F11,
+// Alt+Enter) and presents frames.
 #pragma once
 
 #include <memory>
