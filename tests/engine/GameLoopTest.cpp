@@ -1,5 +1,6 @@
 #include "engine/sdl/Window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,12 +12,15 @@
 
 namespace {
 
-// The loop both drivers share, on SDL's offscreen window (the tests' video driver).
+// The loop both drivers share, on SDL's dummy display: the offscreen one loads graphics
+// libraries that never free what they hold, which the leak checker would count.
 class GameLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     std::string error;
     window_ = Engine::Window::Open({}, error);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     ASSERT_NE(window_, nullptr) << error;
   }
 
