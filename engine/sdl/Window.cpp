@@ -257,8 +257,13 @@ bool Window::PumpEvents(InputState& input) {
     switch (event.type) {
       case SDL_QUIT: running = false; break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
-          impl_->FollowDisplay();
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED: impl_->FollowDisplay(); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED: input.Queue({InputEvent::Kind::FocusGained, Key::Count, {}}); break;
+          default: break;
         }
         break;
       case SDL_KEYDOWN: {
