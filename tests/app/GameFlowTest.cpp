@@ -12,6 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "progress/Ads.h"
@@ -103,8 +105,11 @@ TEST_F(GameFlowTest, PauseButtonsArePressedWithEnterAndReplayRestarts) {
   while (first.InputBlocked()) {
     host_.Step(FRAME);
   }
-  // Keys start on "Continue"; the next control to the right is "Replay".
-  Tap(Key::Right);
+  // Keys start on "Continue" (the first key shows the ring); "Replay" is below to the left.
+  Tap(Key::Down);
+  Tap(Key::Down);
+  ASSERT_NE(Engine::FocusNavigator::Current().Focused(), nullptr);
+  EXPECT_EQ(Engine::FocusNavigator::Current().Focused()->Object().Name(), "Replay");
   Tap(Key::Enter);
   host_.StepSeconds(POP + FADE * 0.5f + 0.1f);
   GameController& second = Controller();
@@ -133,8 +138,11 @@ TEST_F(GameFlowTest, WinsKeepTheBestStarsAndTheCountUpGatesTheButtons) {
     int extra;
     int stars;
   };
-  // Level 1 needs 5 moves: a step of 2 moves per star.
-  const Case cases[] = {{0, 3}, {1, 2}, {4, 1}};
+  // A star is lost per third of the minimum (rounded up) beyond it.
+  const int minimum = Globals::Instance().LevelJSON(1)->moves;
+  const int step = (minimum + 1) / 3;
+  ASSERT_GT(step, 0);
+  const Case cases[] = {{step, 2}, {0, 3}, {2 * step, 1}};
   int best = -1;
   for (const Case& c : cases) {
     SCOPED_TRACE("extra moves " + std::to_string(c.extra));
@@ -160,12 +168,24 @@ TEST_F(GameFlowTest, AThreeStarWinFollowsItsTimetable) {
     ASSERT_TRUE(StepUntilIdle());
     Press(static_cast<eMove>(move));
   }
-  const float toWon = StepUntilMode(Mode::WON);
-  (void)toWon;
-  const float toChoice = StepUntilMode(Mode::WIN_CHOICE);
-  // Fade to 0.5, pop-in, count-up, three stars 0.35 s apart.
+  StepUntilMode(Mode::WON);
+  const DialogWin& dialog = *Scene().dialogWin;
+  float seconds = 0.0f;
+  while (!dialog.ReadyForPress() && seconds < 2.0f) {
+    host_.Step(FRAME);
+    seconds += FRAME;
+  }
+  // The overlay reaches 0.5 in 0.15 s, then the dialog pops in over 0.3 s.
+  EXPECT_NEAR(seconds, FADE * GameController::DIM + POP, 3 * FRAME);
+  EXPECT_TRUE(Controller().InputBlocked()) << "the buttons wait for the count-up";
+  while (dialog.Running() && seconds < 5.0f) {
+    host_.Step(FRAME);
+    seconds += FRAME;
+  }
+  // The count-up, then three stars 0.35 s apart, the last wait included.
   const float expected = FADE * GameController::DIM + POP + DialogWin::MOVES_TIME + 3 * DialogWin::STAR_INTERVAL;
-  EXPECT_NEAR(toChoice, expected, 4 * FRAME);
+  EXPECT_NEAR(seconds, expected, 4 * FRAME);
+  EXPECT_EQ(Controller().Mode(), Mode::ACHIEVEMENT) << "the trophies of a first perfect win follow";
 }
 
 TEST_F(GameFlowTest, AWinButtonDuringTheCountUpIsLoggedAndIgnored) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "achievements/AchievementManager.h"
 #include "app/GameComponents.h"
 #include "app/Scenes.h"
 #include "core/Move.h"
@@ -21,6 +22,7 @@
 #include "progress/Globals.h"
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
+#include "screen/dialogs/DialogAchievement.h"
 #include "tests/progress/DataDirectory.h"
 
 class GameSceneFixture : public ::testing::Test {
@@ -35,6 +37,7 @@ class GameSceneFixture : public ::testing::Test {
     RegisterGameComponents();
     Engine::Prefabs::RegisterAll();
     RegisterScenes(host_.GetRuntime());
+    AchievementManager::Install();
     Globals::Instance().SetTutorialMask(ALL_PAGES);
   }
   ~GameSceneFixture() override {
@@ -100,12 +103,37 @@ class GameSceneFixture : public ::testing::Test {
     return false;
   }
 
-  // Steps until the current screen is in mode, or gives up; the seconds it took.
+  // Steps for seconds, closing every achievement pop-up with Escape as soon as it takes a
+  // press, as a player who reads them quickly would.
+  void StepClosingPopUps(float seconds) {
+    for (float waited = 0.0f; waited < seconds; waited += FRAME) {
+      ClosePopUpIfReady();
+      host_.Step(FRAME);
+    }
+  }
+  void ClosePopUpIfReady() {
+    const auto controllers = Engine::FindAll<GameController>();
+    if (controllers.size() != 1 || controllers.front()->Mode() != GameController::eMode::ACHIEVEMENT) {
+      return;
+    }
+    const Dialog* popUp = controllers.front()->Scene().dialogAchievement;
+    if (popUp->ReadyForPress()) {
+      host_.PressKey(Engine::Key::Escape);
+      host_.Step(FRAME);
+      host_.ReleaseKey(Engine::Key::Escape);
+    }
+  }
+
+  // Steps until the current screen is in mode, or gives up; the seconds it took. Achievement
+  // pop-ups on the way are closed, unless they are what is awaited.
   float StepUntilMode(GameController::eMode mode, float seconds = 10.0f) {
     float waited = 0.0f;
     for (; waited < seconds; waited += FRAME) {
       if (Controller().Mode() == mode) {
         return waited;
+      }
+      if (mode != GameController::eMode::ACHIEVEMENT) {
+        ClosePopUpIfReady();
       }
       host_.Step(FRAME);
     }

@@ -119,7 +119,8 @@ TEST_F(GameSceneTest, ALostLevelFadesOutAndStartsAgain) {
   GameController& lost = Open(15);
   ASSERT_TRUE(StepUntilIdle());
   Press(eMove::RIGHT);
-  host_.StepSeconds(5.0f);
+  // The hedgehog's trophy holds the field until its pop-up is closed.
+  StepClosingPopUps(5.0f);
   GameController& again = Controller();
   EXPECT_NE(&again, &lost);
   EXPECT_EQ(again.World() * GameController::LEVELS_PER_WORLD + again.Level(), 15);
@@ -136,7 +137,7 @@ TEST_F(GameSceneTest, AWinKeepsTheBestStarsUnlocksTheNextLevelAndOpensIt) {
     ASSERT_TRUE(StepUntilIdle());
     Press(static_cast<eMove>(move));
   }
-  host_.StepSeconds(3.0f);
+  StepClosingPopUps(3.0f);
   SaveGame::Instance().Load();
   EXPECT_EQ(Globals::Instance().GetLevelStats(20)->stars, 3);
   EXPECT_EQ(Globals::Instance().GetLevelStats(21)->stars, 0);
