@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "field/GameField.h"
@@ -66,6 +67,10 @@ void GameController::Start() {
                                     [this] { StopMusic(); }});
     _setup.dialogPause->OnButton.Add(*this, [this](const std::string& name) { OnPauseButton(name); });
   }
+  if (_setup.gameGUI != nullptr) {
+    BindGuiButton("Pause", [this] { OnGuiPause(); });
+    BindGuiButton("Restart", [this] { OnGuiRestart(); });
+  }
   if (_setup.dialogWin != nullptr) {
     _setup.dialogWin->OnButton.Add(*this, [this](const std::string& name) { OnWinButton(name); });
   }
@@ -73,6 +78,13 @@ void GameController::Start() {
   PlayMusic();
   if (!ShowTutorial()) {
     Fade(1.0f, 0.0f, FADE_TIME);
+  }
+}
+
+void GameController::BindGuiButton(const char* name, std::function<void()> press) {
+  Engine::SceneObject* child = _setup.gameGUI->FindChild(name);
+  if (auto* button = child != nullptr ? child->GetComponent<Engine::Button>() : nullptr) {
+    button->OnClick.Add(*this, std::move(press));
   }
 }
 

@@ -119,6 +119,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void ShowMinMoves(int minMoves);
   int LevelIndex() const { return _world * LEVELS_PER_WORLD + _level; }
   void ShowGameGui(bool shown);
+  void BindGuiButton(const char* name, std::function<void()> press);
   bool DialogVisible() const;
 
   // Input (GameControllerInput.cpp).

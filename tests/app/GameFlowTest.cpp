@@ -11,7 +11,10 @@
 #include "engine/files/Files.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiTree.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
@@ -403,6 +406,30 @@ TEST_F(GameFlowTest, AWorldIsFinishedOnlyByWonLevels) {
   Win(19);
   EXPECT_FLOAT_EQ(Achievements::Instance().GetPropertyValue(Achievements::PROPERTY_WORLD1_FINISHED), 20.0f);
   EXPECT_FALSE(Achievements::Instance().IsAchievementUnlocked(0));
+}
+
+TEST_F(GameFlowTest, APressBlockedByTheOverlayReachesNothingUnderIt) {
+  GameController& controller = Open(1);
+  Engine::SceneObject* pause = Scene().gameGUI->FindChild("Pause");
+  ASSERT_NE(pause, nullptr);
+  const auto place = Engine::PlaceOf(*pause);
+  ASSERT_TRUE(place.has_value());
+  const Engine::Vec2 button = Engine::CanvasBounds(*place).Center();
+  // During the opening fade the press lands on the overlay, and pauses nothing.
+  host_.PointerPress(button);
+  host_.Step(FRAME);
+  host_.PointerRelease(button);
+  host_.Step(FRAME);
+  EXPECT_EQ(controller.Mode(), Mode::OPENING);
+  host_.StepSeconds(FADE);
+  EXPECT_EQ(controller.Mode(), Mode::PLAYING);
+  EXPECT_EQ(Engine::PointerEvents::SelectableAt(button), pause->GetComponent<Engine::Button>());
+  host_.PointerPress(button);
+  host_.Step(FRAME);
+  host_.PointerRelease(button);
+  host_.Step(FRAME);
+  EXPECT_EQ(controller.Mode(), Mode::PAUSED) << "the same press in play pauses";
+  EXPECT_EQ(controller.GetLevelStats().Moves(), 0);
 }
 
 }  // namespace
