@@ -132,7 +132,9 @@ void GameController::DoOnGuiRestart() {
   achievements.AddPropertyValue(Achievements::PROPERTY_RESTART_10, 1.0f);
   achievements.AddPropertyValue(Achievements::PROPERTY_RESTART_20, 1.0f);
   const bool reached = achievements.CheckBatchAchievement(255);
-  SaveProgress();
+  if (reached) {
+    SaveProgress();
+  }
   Leave(GAME_SCENE, _setup.dialogCongrats, [] { Globals::Instance().SetResetRestartAchievement(false); });
   if (reached) {
     ShowAchievement();
