@@ -61,7 +61,8 @@ void BackgroundLoader::Awake() {
                        "\".");
     return;
   }
-  auto texture = LastDecoded().name == _bgName ? Remembered(LastDecoded()) : Decoded();
+  const DecodedPicture& last = LastDecoded();
+  auto texture = !_bgName.empty() && last.name == _bgName && !last.argb.empty() ? Remembered(last) : Decoded();
   if (!texture) {
     return;
   }
