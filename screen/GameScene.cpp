@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
 #include "field/ItemParticleBudget.h"
 #include "field/Layers.h"
@@ -104,6 +105,10 @@ void BuildGameScene() {
   SceneObject* gameGUI = Engine::Templates::Instantiate("Game GUI", &gui);
   SceneObject& dialogs = Canvas("Dialogs", DIALOGS_CANVAS_ORDER);
   SceneObject* overlay = Engine::Templates::Instantiate("Black Overlay", &dialogs);
+  // While the overlay fades or dims, a press lands on it and reaches nothing beneath.
+  if (overlay != nullptr) {
+    overlay->AddComponent<Engine::InputBlocker>();
+  }
   // In draw order; the congratulation is topmost, and every fade to another screen slides
   // the overlay just beneath it.
   auto* dialogPause = PlaceDialog<DialogPause>("Dialog Pause", dialogs);
