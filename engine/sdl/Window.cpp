@@ -257,8 +257,13 @@ bool Window::PumpEvents(InputState& input) {
     switch (event.type) {
       case SDL_QUIT: running = false; break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
-          impl_->FollowDisplay();
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED: impl_->FollowDisplay(); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED: input.Queue({InputEvent::Kind::FocusGained, Key::Count, {}}); break;
+          default: break;
         }
         break;
       case SDL_KEYDOWN: {
@@ -365,22 +370,28 @@ bool GameLoop::Step() {
 
 #if defined(__EMSCRIPTEN__)
 
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames) {
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
+                 std::function<void()> atGameEnd) {
   // The browser owns the loop: it calls a frame before each repaint of the page, which also
   // paces it, and a wait of ours would freeze the page. The game lives as long as the page.
   struct Game {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Window> window;
     GameLoop loop;
+    std::function<void()> atGameEnd;
   };
   static Game* game = nullptr;
   Runtime& running = *runtime;
   Window& shown = *window;
-  game = new Game{std::move(runtime), std::move(window), GameLoop(running, shown, maxFrames)};
+  game = new Game{std::move(runtime), std::move(window), GameLoop(running, shown, maxFrames),
+                  std::move(atGameEnd)};
   emscripten_set_main_loop(
       [] {
         if (!game->loop.Step()) {
           emscripten_cancel_main_loop();
+          if (game->atGameEnd) {
+            game->atGameEnd();
+          }
           game->window.reset();
         }
       },
@@ -393,7 +404,8 @@ void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> windo
 // event comes, so the game's timers still run without drawing.
 constexpr double HIDDEN_WAKE_SECONDS = 0.1;
 
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames) {
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
+                 std::function<void()> atGameEnd) {
   GameLoop loop(*runtime, *window, maxFrames);
   while (loop.Step()) {
     if (window->Showing()) {
@@ -401,6 +413,9 @@ void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> windo
     } else {
       window->WaitForEvents(HIDDEN_WAKE_SECONDS);
     }
+  }
+  if (atGameEnd) {
+    atGameEnd();
   }
   window.reset();
   runtime.reset();
