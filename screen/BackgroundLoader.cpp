@@ -44,7 +44,7 @@ void BackgroundLoader::Awake() {
 }
 
 void BackgroundLoader::OnDestroy() {
-  if (_renderer != nullptr && _renderer->GetSprite() == _sprite) {
+  if (_sprite && _renderer != nullptr && _renderer->GetSprite() == _sprite) {
     _renderer->SetSprite(nullptr);
   }
   _sprite.reset();
