@@ -65,6 +65,16 @@ std::string GlRendererName() {
   return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
+// Elsewhere than desktop Linux graphics cards are not found as device nodes, so there the
+// renderer is always asked.
+bool MayHaveGraphicsCard() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  return HasGraphicsDeviceNodes("/dev");
+#else
+  return true;
+#endif
+}
+
 int RefreshRateOf(SDL_Window* window) {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window);
@@ -151,7 +161,9 @@ struct Window::Impl {
   // else whatever renderer SDL can make (a system without a surface of its own for windows).
   bool ChooseDrawing(std::string& error) {
     constexpr Uint32 ACCELERATED = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-    renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
+    if (MayHaveGraphicsCard()) {
+      renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
+    }
     SDL_RendererInfo info{};
     RendererFacts facts;
     std::string glRenderer;
