@@ -313,7 +313,7 @@ void SoftwarePainter::Finish() {
     return;
   }
   redraw_ = ChangedRows();
-  if (redraw_.bottom > redraw_.top) {
+  if (!redraw_.empty()) {
     if (crew_) {
       crew_->DrawAll();
     } else {
@@ -344,37 +344,49 @@ SoftwarePainter::RowSpan SoftwarePainter::RowsOf(const Command& command) const {
   return {std::max({rows.top, command.clip.top, 0}), std::min({rows.bottom, command.clip.bottom, height_})};
 }
 
-SoftwarePainter::RowSpan SoftwarePainter::ChangedRows() const {
+std::vector<SoftwarePainter::RowSpan> SoftwarePainter::ChangedRows() const {
   // Draws added, dropped or reordered may change any row, and a frame that does not begin
   // by clearing depends on what was there before: the whole picture is drawn.
   const auto clears = [](const std::vector<Command>& frame) {
     return !frame.empty() && frame.front().kind == Command::Kind::Fill;
   };
   if (shown_.size() != commands_.size() || !clears(commands_) || !clears(shown_)) {
-    return {0, height_};
+    return {{0, height_}};
   }
-  RowSpan changed{height_, 0};
+  std::vector<RowSpan> changed;
   for (std::size_t i = 0; i < commands_.size(); ++i) {
     if (commands_[i] == shown_[i]) {
       continue;
     }
     for (const RowSpan rows : {RowsOf(commands_[i]), RowsOf(shown_[i])}) {
       if (rows.bottom > rows.top) {
-        changed = {std::min(changed.top, rows.top), std::max(changed.bottom, rows.bottom)};
+        changed.push_back(rows);
       }
     }
   }
-  return changed;
+  // Parts far apart (a title at the top, a leaf at the bottom) are drawn apart.
+  std::sort(changed.begin(), changed.end(), [](RowSpan a, RowSpan b) { return a.top < b.top; });
+  std::vector<RowSpan> merged;
+  for (const RowSpan rows : changed) {
+    if (!merged.empty() && rows.top <= merged.back().bottom) {
+      merged.back().bottom = std::max(merged.back().bottom, rows.bottom);
+    } else {
+      merged.push_back(rows);
+    }
+  }
+  return merged;
 }
 
 void SoftwarePainter::DrawBand(Band& band) const {
-  Band rows{std::max(band.top, redraw_.top), std::min(band.bottom, redraw_.bottom), std::move(band.scratch)};
-  if (rows.bottom > rows.top) {
-    for (const Command& command : commands_) {
-      Run(command, rows);
+  for (const RowSpan span : redraw_) {
+    Band rows{std::max(band.top, span.top), std::min(band.bottom, span.bottom), std::move(band.scratch)};
+    if (rows.bottom > rows.top) {
+      for (const Command& command : commands_) {
+        Run(command, rows);
+      }
     }
+    band.scratch = std::move(rows.scratch);
   }
-  band.scratch = std::move(rows.scratch);
 }
 
 void SoftwarePainter::Run(const Command& command, Band& band) const {

@@ -67,8 +67,8 @@ class SoftwarePainter : public Painter {
 
   std::uint32_t* Row(int y) const;
   RowSpan RowsOf(const Command& command) const;
-  // The rows whose pixels differ from the picture the last frame left.
-  RowSpan ChangedRows() const;
+  // The rows whose pixels differ from the picture the last frame left, top to bottom, apart.
+  std::vector<RowSpan> ChangedRows() const;
   void DrawBand(Band& band) const;
   void Run(const Command& command, Band& band) const;
   void Fill(const Command& command, const Band& band) const;
@@ -82,8 +82,8 @@ class SoftwarePainter : public Painter {
   int pitch_;
   std::vector<Band> bands_;
   std::vector<Command> commands_;
-  std::vector<Command> shown_;  // the draws of the picture in the pixels now; empty at first
-  RowSpan redraw_;              // the rows Finish draws this frame
+  std::vector<Command> shown_;   // the draws of the picture in the pixels now; empty at first
+  std::vector<RowSpan> redraw_;  // the rows Finish draws this frame
   PixelBox clip_;  // the target, or the part SetClip left of it
   std::unique_ptr<Crew> crew_;  // null with one band: the calling thread draws it
 };
