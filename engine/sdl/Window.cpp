@@ -85,6 +85,9 @@ int RefreshRateOf(SDL_Window* window) {
 // event comes, so the game's timers still run without drawing.
 constexpr double HIDDEN_WAKE_SECONDS = 0.1;
 
+// A fraction of the last stretch of a frame's wait, so the frame starts well within it.
+constexpr auto FINE_NAP = std::chrono::microseconds(100);
+
 // The taskbar and the window switcher show the game's own icon; a missing one costs nothing.
 void ShowGameIcon(SDL_Window* window) {
   constexpr std::string_view ICON = "art/icon/icon.png";
@@ -126,8 +129,10 @@ struct Window::Impl {
     if (plan.sleepSeconds > 0.0) {
       std::this_thread::sleep_for(std::chrono::duration<double>(plan.sleepSeconds));
     }
+    // Short naps rather than yields: on a busy machine a yield returns at once, and the
+    // loop would burn the rest of the wait on a core.
     while (Seconds() < until) {
-      std::this_thread::yield();
+      std::this_thread::sleep_for(FINE_NAP);
     }
   }
 
