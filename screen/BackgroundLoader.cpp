@@ -95,7 +95,7 @@ std::shared_ptr<Engine::Texture> BackgroundLoader::Decoded() const {
 }
 
 void BackgroundLoader::OnDestroy() {
-  if (_renderer != nullptr && _renderer->GetSprite() == _sprite) {
+  if (_sprite && _renderer != nullptr && _renderer->GetSprite() == _sprite) {
     _renderer->SetSprite(nullptr);
   }
   _sprite.reset();

@@ -69,11 +69,24 @@ std::string GlRendererName() {
   return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
+// Elsewhere than desktop Linux graphics cards are not found as device nodes, so there the
+// renderer is always asked.
+bool MayHaveGraphicsCard() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  return HasGraphicsDeviceNodes("/dev");
+#else
+  return true;
+#endif
+}
+
 int RefreshRateOf(SDL_Window* window) {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window);
   return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
+
+// A fraction of the last stretch of a frame's wait, so the frame starts well within it.
+constexpr auto FINE_NAP = std::chrono::microseconds(100);
 
 // The taskbar and the window switcher show the game's own icon; a missing one costs nothing.
 void ShowGameIcon(SDL_Window* window) {
@@ -116,8 +129,10 @@ struct Window::Impl {
     if (plan.sleepSeconds > 0.0) {
       std::this_thread::sleep_for(std::chrono::duration<double>(plan.sleepSeconds));
     }
+    // Short naps rather than yields: on a busy machine a yield returns at once, and the
+    // loop would burn the rest of the wait on a core.
     while (Seconds() < until) {
-      std::this_thread::yield();
+      std::this_thread::sleep_for(FINE_NAP);
     }
   }
 
@@ -151,7 +166,9 @@ struct Window::Impl {
   // else whatever renderer SDL can make (a system without a surface of its own for windows).
   bool ChooseDrawing(std::string& error) {
     constexpr Uint32 ACCELERATED = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-    renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
+    if (MayHaveGraphicsCard()) {
+      renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
+    }
     SDL_RendererInfo info{};
     RendererFacts facts;
     std::string glRenderer;
