@@ -46,7 +46,7 @@ failed=0
 for i in "${!targets[@]}"; do
   target="${targets[$i]}"
   if wait "${pids[$i]}"; then
-    stats="$(grep -E '^#[0-9]+.*(DONE|cov:)' "$out/$target.log" | tail -n 1 | sed -E 's/^#[0-9]+ +[A-Z]+ +//')"
+    stats="$(grep -E '^#[0-9]+.*(DONE|cov:)' "$out/$target.log" | tail -n 1 | sed -E 's/^#[0-9]+[[:space:]]+[A-Z]+[[:space:]]+//')"
     echo "$name: $target: no faults in $seconds s ($(grep -E '^stat::number_of_executed_units' "$out/$target.log" | awk '{print $2}') runs; $stats)"
   else
     failed=1

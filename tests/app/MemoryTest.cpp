@@ -95,6 +95,13 @@ std::size_t HeapBytes() {
 }
 
 std::size_t ResidentBytes() {
+#ifndef PAIRADISE_ADDRESS_SANITIZER
+  // glibc raises its mmap threshold once a large block (a decoded background) is freed, so
+  // the next one comes from the heap and its pages stay mapped after it is freed: a plateau
+  // of some 16 MB reached in the first few loads, which is no memory the game holds. Free
+  // pages go back to the system before the count, as they would under memory pressure.
+  malloc_trim(0);
+#endif
   std::ifstream statm("/proc/self/statm");
   std::size_t pages = 0;
   std::size_t resident = 0;
