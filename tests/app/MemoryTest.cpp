@@ -2,8 +2,9 @@
 // trips through every screen, leave exactly the objects, components, routines, tweens,
 // textures and sprites that the first one left, and the heap and the resident memory within
 // a small margin of what they were after it. Each load is played the way a player leaves
-// it (the game screen in the middle of a move), and each count is taken on the empty
-// start-up scene, where only the services that live for the whole run remain.
+// it (the menu and the level selection part way through their entrances, the game screen
+// in the middle of a move), and each count is taken on an empty scene, where only the
+// services that live for the whole run remain.
 // The figures are printed; bench/two-cores.sh reads the restart time from a release build.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenRunner.h"
 #include "field/GameField.h"
+#include "menus/LevelsController.h"
+#include "menus/LevelsScene.h"
+#include "menus/MenuScene.h"
 #include "progress/Globals.h"
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
@@ -59,6 +63,10 @@ namespace {
 using Engine::HeadlessHost;
 
 constexpr float FRAME = 1.0f / 60.0f;
+// Screens are left after game time has passed, in frames of this length to keep it short.
+constexpr float SETTLE_FRAME = 1.0f / 30.0f;
+// Nothing in it: what is left there is what the run keeps.
+constexpr const char* EMPTY_SCENE = "Empty";
 // A level of the sea world: waves, clouds and the most scenery of the three.
 constexpr int RESTARTED_LEVEL = 50;
 constexpr int RESTARTS = 200;
@@ -179,13 +187,19 @@ class MemoryTest : public ::testing::Test {
     RegisterGameComponents();
     Engine::Prefabs::RegisterAll();
     RegisterScenes(host_.GetRuntime());
+    host_.GetRuntime().RegisterScene(EMPTY_SCENE, [] {});
     Globals::Instance().SetLevelIndexToLoad(RESTARTED_LEVEL);
     LoadEverySprite();
   }
   ~MemoryTest() override { Globals::SaveLoaded().Clear(); }
 
   std::vector<Screen> Screens() {
-    return {{GAME_SCENE, [this] { LeaveTheGameMidMove(); }}};
+    return {{MENU_SCENE, [this] { host_.StepSeconds(1.0f, SETTLE_FRAME); }},
+            {LEVELS_SCENE, [this] { host_.StepSeconds(LevelsController::TRANSITION_TIME + 0.1f, SETTLE_FRAME); }},
+            GameScreen()};
+  }
+  Screen GameScreen() {
+    return {GAME_SCENE, [this] { LeaveTheGameMidMove(); }};
   }
 
   // Opens the scene the way the game does (a load at the end of the frame) and plays it.
@@ -201,8 +215,8 @@ class MemoryTest : public ::testing::Test {
 
   // Past the opening, one move, and away while the pieces slide.
   void LeaveTheGameMidMove() {
-    for (int frame = 0; frame < 300 && !GameIdle(); ++frame) {
-      host_.Step(FRAME);
+    for (int frame = 0; frame < 150 && !GameIdle(); ++frame) {
+      host_.Step(SETTLE_FRAME);
     }
     ASSERT_TRUE(GameIdle()) << "the level never took a move";
     host_.PressKey(Engine::Key::Right);
@@ -217,9 +231,9 @@ class MemoryTest : public ::testing::Test {
            !controllers.front()->InputBlocked();
   }
 
-  // The figures with only the run's services left, on the empty start-up scene.
+  // The figures with only the run's services left, on the empty scene.
   Figures MeasureBetweenScenes() {
-    EXPECT_TRUE(Engine::Scenes::Load(STARTUP_SCENE));
+    EXPECT_TRUE(Engine::Scenes::Load(EMPTY_SCENE));
     host_.StepFrames(2, FRAME);
     return Measure(host_.GetRuntime());
   }
@@ -237,7 +251,7 @@ class MemoryTest : public ::testing::Test {
 };
 
 TEST_F(MemoryTest, TwoHundredRestartsOfALevelLeaveTheMemoryOfTheFirst) {
-  const Screen game = Screens().front();
+  const Screen game = GameScreen();
   Visit(game);
   const Figures first = MeasureBetweenScenes();
   loadSeconds_ = 0.0;
