@@ -24,12 +24,13 @@ export SDL_AUDIODRIVER=dummy
 
 # One row per aggregate of a benchmark's CSV output: name without its suffixes, the two
 # numbers of its arguments, the time and its unit, the label, and the named counter.
-benchmark_rows() {  # aggregate (median, mean), counter or "-"
+benchmark_rows() {  # aggregate (median, mean; "" for the plain rows), counter or "-"
   awk -F, -v aggregate="_$1" -v counter="$2" '
     NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); column[$i] = i }; next }
     {
       name = $1; gsub(/"/, "", name)
-      if (substr(name, length(name) - length(aggregate) + 1) != aggregate) next
+      if (aggregate != "_" && substr(name, length(name) - length(aggregate) + 1) != aggregate) next
+      if (aggregate != "_") name = substr(name, 1, length(name) - length(aggregate))
       split(name, parts, "/")
       label = $column["label"]; gsub(/"/, "", label)
       value = (counter in column) ? $column[counter] : ""
@@ -42,9 +43,9 @@ display=":$((90 + RANDOM % 100))"
 xvfb=$!
 sleep 1
 startup_window=$("${pin[@]}" env DISPLAY="$display" "$build/bench/bench_menu_startup_bench" \
-  --benchmark_format=csv 2>/dev/null | benchmark_rows mean - | awk '{ print $4 " " $5 }')
+  --benchmark_format=csv 2>/dev/null | benchmark_rows "" - | awk '{ print $4 " " $5 }')
 startup_offscreen=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/bench/bench_menu_startup_bench" \
-  --benchmark_format=csv 2>/dev/null | benchmark_rows mean - | awk '{ print $4 " " $5 }')
+  --benchmark_format=csv 2>/dev/null | benchmark_rows "" - | awk '{ print $4 " " $5 }')
 idle=$("${pin[@]}" env DISPLAY="$display" "$build/bench/bench_menu_idle_bench" --benchmark_format=csv 2>/dev/null |
   awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); if ($i == "percent_of_a_core") c = i }; next }
            c { printf "%.1f%% of a core\n", $c }')

@@ -56,7 +56,7 @@ void MenuController::Bind() {
   };
   for (const auto& [button, handler] : buttons) {
     if (button != nullptr) {
-      button->OnClick.Add(*this, [this, handler] { (this->*handler)(); });
+      button->OnClick.Add(*this, [this, method = handler] { (this->*method)(); });
     }
   }
   if (_setup.soundToggle != nullptr) {

@@ -27,7 +27,12 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 jobs="$(nproc 2>/dev/null || echo 2)"
 ((jobs > 8)) && jobs=8
-ninja -C "$build" -j "$jobs" "${targets[@]/%/_fuzz}" >/dev/null
+mkdir -p "$out"
+if ! ninja -C "$build" -j "$jobs" "${targets[@]/%/_fuzz}" >"$out/build.log" 2>&1; then
+  echo "$name: the fuzz targets did not build with clang:" >&2
+  grep -E 'error|FAILED' -A3 "$out/build.log" | head -n 30 >&2
+  exit 1
+fi
 
 # The templates find sprites, fonts, levels and sounds in the test build's content, if built.
 content="${PAIRADISE_BUILD_DIR:-$root/build/test}/content"
