@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/AchievementManager.h"
 #include "app/GameComponents.h"
 #include "app/Scenes.h"
 #include "engine/core/Random.h"
@@ -70,6 +71,7 @@ constexpr const char* EMPTY_SCENE = "Empty";
 // A level of the sea world: waves, clouds and the most scenery of the three.
 constexpr int RESTARTED_LEVEL = 50;
 constexpr int RESTARTS = 200;
+constexpr int ALL_TUTORIAL_PAGES = 31;
 constexpr int ROUND_TRIPS = 50;
 constexpr std::size_t HEAP_MARGIN_BYTES = 1 << 20;
 constexpr std::size_t RESIDENT_MARGIN_BYTES = 2 << 20;
@@ -186,9 +188,12 @@ class MemoryTest : public ::testing::Test {
     Engine::Random::Seed(17);
     RegisterGameComponents();
     Engine::Prefabs::RegisterAll();
+    AchievementManager::Install();
     RegisterScenes(host_.GetRuntime());
     host_.GetRuntime().RegisterScene(EMPTY_SCENE, [] {});
     Globals::Instance().SetLevelIndexToLoad(RESTARTED_LEVEL);
+    // Every tutorial page seen, so that none holds the board the first time round.
+    Globals::Instance().SetTutorialMask(ALL_TUTORIAL_PAGES);
     LoadEverySprite();
   }
   ~MemoryTest() override { Globals::SaveLoaded().Clear(); }
