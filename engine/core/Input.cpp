@@ -1,13 +1,32 @@
 #include "engine/core/Input.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Runtime.h"
 
 namespace Engine {
+namespace {
+
+Vec2 WithoutDeadZone(Vec2 raw) {
+  const float length = raw.Length();
+  if (length <= InputState::STICK_DEAD_ZONE) {
+    return {};
+  }
+  const float kept = (std::min(length, 1.0f) - InputState::STICK_DEAD_ZONE) / (1.0f - InputState::STICK_DEAD_ZONE);
+  return raw * (kept / length);
+}
+
+}  // namespace
 
 void InputState::BeginFrame() {
   down_.fill(false);
+  padDown_.fill(false);
   pointerDown_ = false;
   pointerUp_ = false;
+  pointerMoved_ = false;
+  wheel_ = {};
+  const Vec2 pointerBefore = pointerPosition_;
   for (const InputEvent& event : pending_) {
     switch (event.kind) {
       case InputEvent::Kind::KeyPressed:
@@ -34,8 +53,26 @@ void InputState::BeginFrame() {
       case InputEvent::Kind::PointerMoved:
         pointerPosition_ = event.position;
         break;
+      case InputEvent::Kind::WheelTurned:
+        wheel_ = wheel_ + event.position;
+        break;
+      case InputEvent::Kind::GamepadPressed:
+        if (event.button != GamepadButton::Count) {
+          padDown_[Index(event.button)] = true;
+          padHeld_[Index(event.button)] = true;
+        }
+        break;
+      case InputEvent::Kind::GamepadReleased:
+        if (event.button != GamepadButton::Count) {
+          padHeld_[Index(event.button)] = false;
+        }
+        break;
+      case InputEvent::Kind::GamepadStickMoved:
+        stick_ = WithoutDeadZone(event.position);
+        break;
     }
   }
+  pointerMoved_ = !(pointerPosition_ == pointerBefore);
   pending_.clear();
 }
 
@@ -46,6 +83,11 @@ bool PointerDown() { return Runtime::Current().GetInput().PointerDown(); }
 bool PointerUp() { return Runtime::Current().GetInput().PointerUp(); }
 bool PointerHeld() { return Runtime::Current().GetInput().PointerHeld(); }
 Vec2 PointerPosition() { return Runtime::Current().GetInput().PointerPosition(); }
+bool PointerMoved() { return Runtime::Current().GetInput().PointerMoved(); }
+Vec2 WheelDelta() { return Runtime::Current().GetInput().WheelDelta(); }
+bool GamepadDown(GamepadButton button) { return Runtime::Current().GetInput().GamepadDown(button); }
+bool GamepadHeld(GamepadButton button) { return Runtime::Current().GetInput().GamepadHeld(button); }
+Vec2 GamepadStick() { return Runtime::Current().GetInput().GamepadStick(); }
 bool IsPointerOverControl() { return Runtime::Current().GetInput().IsPointerOverControl(); }
 }  // namespace Input
 

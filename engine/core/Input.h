@@ -1,6 +1,7 @@
 // Input polled once per frame. Backends (SDL, the headless host) queue raw events; at the
-// start of each frame they become "went down this frame" flags and a pointer position in
-// pixels with the origin at the bottom left of the window.
+// start of each frame they become "went down this frame" flags, a pointer position in
+// pixels with the origin at the bottom left of the window, the wheel's turn and the
+// gamepads' buttons and left stick (every connected gamepad drives the one state).
 #pragma once
 
 #include <array>
@@ -26,15 +27,31 @@ enum class Key {
   W,
   Z,
   R,
+  H,
+  Tab,
   F11,
+  AcBack,  // the system's back key (Android's back button)
   Count
 };
 
+enum class GamepadButton { A, B, X, Y, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
 struct InputEvent {
-  enum class Kind { KeyPressed, KeyReleased, PointerPressed, PointerReleased, PointerMoved };
+  enum class Kind {
+    KeyPressed,
+    KeyReleased,
+    PointerPressed,
+    PointerReleased,
+    PointerMoved,
+    WheelTurned,        // position: the turn in notches, y away from the player (content moves down)
+    GamepadPressed,
+    GamepadReleased,
+    GamepadStickMoved,  // position: the left stick, -1..1 on each axis, y up, before the dead zone
+  };
   Kind kind;
   Key key = Key::Count;
   Vec2 position;  // pixels, origin bottom left
+  GamepadButton button = GamepadButton::Count;
 };
 
 class InputState {
@@ -49,6 +66,17 @@ class InputState {
   bool PointerUp() const { return pointerUp_; }
   bool PointerHeld() const { return pointerHeld_; }
   Vec2 PointerPosition() const { return pointerPosition_; }
+  // The pointer went somewhere else this frame (moved, or pressed or released elsewhere).
+  bool PointerMoved() const { return pointerMoved_; }
+  // The wheel's turn this frame, in notches (fractions on a touchpad); y > 0 away from the player.
+  Vec2 WheelDelta() const { return wheel_; }
+
+  bool GamepadDown(GamepadButton button) const { return padDown_[Index(button)]; }
+  bool GamepadHeld(GamepadButton button) const { return padHeld_[Index(button)]; }
+  // The left stick, y up, with a round dead zone of STICK_DEAD_ZONE around the middle; the
+  // rest of the travel rescaled to 0..1, so a small push reads small.
+  Vec2 GamepadStick() const { return stick_; }
+  static constexpr float STICK_DEAD_ZONE = 0.25f;
 
   // The user interface installs the hit test behind IsPointerOverControl.
   void SetControlHitTest(std::function<bool(Vec2)> hitTest) { controlHitTest_ = std::move(hitTest); }
@@ -56,6 +84,8 @@ class InputState {
 
  private:
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  static std::size_t Index(GamepadButton button) { return static_cast<std::size_t>(button); }
+  static constexpr std::size_t PAD_BUTTONS = static_cast<std::size_t>(GamepadButton::Count);
 
   std::vector<InputEvent> pending_;
   std::array<bool, static_cast<std::size_t>(Key::Count)> down_{};
@@ -63,7 +93,12 @@ class InputState {
   bool pointerDown_ = false;
   bool pointerUp_ = false;
   bool pointerHeld_ = false;
+  bool pointerMoved_ = false;
   Vec2 pointerPosition_;
+  Vec2 wheel_;
+  std::array<bool, PAD_BUTTONS> padDown_{};
+  std::array<bool, PAD_BUTTONS> padHeld_{};
+  Vec2 stick_;
   std::function<bool(Vec2)> controlHitTest_;
 };
 
@@ -75,6 +110,11 @@ bool PointerDown();
 bool PointerUp();
 bool PointerHeld();
 Vec2 PointerPosition();
+bool PointerMoved();
+Vec2 WheelDelta();
+bool GamepadDown(GamepadButton button);
+bool GamepadHeld(GamepadButton button);
+Vec2 GamepadStick();
 bool IsPointerOverControl();
 }  // namespace Input
 

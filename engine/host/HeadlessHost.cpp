@@ -59,6 +59,22 @@ void HeadlessHost::PointerRelease(Vec2 pixels) {
   runtime_.GetInput().Queue({InputEvent::Kind::PointerReleased, Key::Count, pixels});
 }
 
+void HeadlessHost::TurnWheel(Vec2 notches) {
+  runtime_.GetInput().Queue({InputEvent::Kind::WheelTurned, Key::Count, notches});
+}
+
+void HeadlessHost::PressGamepad(GamepadButton button) {
+  runtime_.GetInput().Queue({InputEvent::Kind::GamepadPressed, Key::Count, {}, button});
+}
+
+void HeadlessHost::ReleaseGamepad(GamepadButton button) {
+  runtime_.GetInput().Queue({InputEvent::Kind::GamepadReleased, Key::Count, {}, button});
+}
+
+void HeadlessHost::MoveStick(Vec2 position) {
+  runtime_.GetInput().Queue({InputEvent::Kind::GamepadStickMoved, Key::Count, position});
+}
+
 std::vector<std::string> HeadlessHost::LogTexts(LogLevel level) const {
   std::vector<std::string> texts;
   for (const LogLine& line : log_) {

@@ -1,5 +1,5 @@
 // The engine without a window, for tests and tools: build a scene, step frames with a
-// fixed frame time, inject keys and pointer events, and read what was logged.
+// fixed frame time, inject keys, pointer, wheel and gamepad events, and read what was logged.
 #pragma once
 
 #include <string>
@@ -34,6 +34,12 @@ class HeadlessHost {
   void PointerPress(Vec2 pixels);
   void PointerMove(Vec2 pixels);
   void PointerRelease(Vec2 pixels);
+  // notches: y > 0 turns away from the player.
+  void TurnWheel(Vec2 notches);
+  void PressGamepad(GamepadButton button);
+  void ReleaseGamepad(GamepadButton button);
+  // -1..1 on each axis, y up, before the dead zone.
+  void MoveStick(Vec2 position);
 
   const std::vector<LogLine>& LogLines() const { return log_; }
   std::vector<std::string> LogTexts(LogLevel level) const;

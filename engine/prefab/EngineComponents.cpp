@@ -13,7 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/NoScreenFocus.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine {
@@ -30,6 +33,9 @@ void RegisterEngineComponents() {
   ComponentFactory::Register<Toggle>("Toggle");
   ComponentFactory::Register<CanvasGroup>("CanvasGroup");
   ComponentFactory::Register<InputBlocker>("InputBlocker");
+  ComponentFactory::Register<RectMask>("RectMask");
+  ComponentFactory::Register<ScrollView>("ScrollView");
+  ComponentFactory::Register<NoScreenFocus>("NoScreenFocus");
   ComponentFactory::Register<Animator>("Animator");
   ComponentFactory::Register<AudioSource>("AudioSource");
   ComponentFactory::Register<MusicSource>("MusicSource");

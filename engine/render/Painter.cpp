@@ -20,6 +20,7 @@ void Painter::DrawTexture(const Texture& texture, PixelRect source, const QuadCo
     return;
   }
   const ScreenSize out = OutputSize();
+  const PixelBox bounds = clip_.value_or(PixelBox{0, 0, out.width, out.height});
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
   for (const Vec2& corner : corners) {
     minX = std::min(minX, corner.x);
@@ -27,11 +28,20 @@ void Painter::DrawTexture(const Texture& texture, PixelRect source, const QuadCo
     minY = std::min(minY, corner.y);
     maxY = std::max(maxY, corner.y);
   }
-  if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(out.width) || minY > static_cast<float>(out.height)) {
+  if (bounds.Empty() || maxX < static_cast<float>(bounds.left) || maxY < static_cast<float>(bounds.top) ||
+      minX > static_cast<float>(bounds.right) || minY > static_cast<float>(bounds.bottom)) {
     return;
   }
   ++quads_;
   DrawQuad(texture, source, corners, tint);
+}
+
+void Painter::SetClip(std::optional<PixelBox> box) {
+  if (box == clip_) {
+    return;
+  }
+  clip_ = box;
+  ApplyClip(clip_);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
@@ -17,6 +18,16 @@ namespace Engine {
 // bottom-right and bottom-left corners.
 using QuadCorners = std::array<Vec2, 4>;
 
+// A rectangle of the target's pixels: left and top inside, right and bottom just outside.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool Empty() const { return right <= left || bottom <= top; }
+  friend constexpr bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
 class Painter {
  public:
   virtual ~Painter() = default;
@@ -27,6 +38,10 @@ class Painter {
   // the target, or fully transparent, are skipped.
   void DrawTexture(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint);
   virtual void DrawLine(Vec2 from, Vec2 to, Color color) = 0;
+  // Keeps what is drawn from now on inside box (nullopt: the whole target), until the next
+  // SetClip or Clear.
+  void SetClip(std::optional<PixelBox> box);
+  const std::optional<PixelBox>& Clip() const { return clip_; }
   // Completes what was asked since the last Clear; a painter may hold its work until then.
   virtual void Finish() {}
 
@@ -36,9 +51,13 @@ class Painter {
  protected:
   virtual void DrawQuad(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint) = 0;
   void ResetQuadCount() { quads_ = 0; }
+  virtual void ApplyClip(const std::optional<PixelBox>& box) = 0;
+  // For Clear: a new frame starts unclipped.
+  void ResetClip() { SetClip(std::nullopt); }
 
  private:
   int quads_ = 0;
+  std::optional<PixelBox> clip_;
 };
 
 // Whether the quad is a plain rectangle on the target (no turn, no skew).

@@ -31,6 +31,7 @@ SdlPainter::~SdlPainter() { Texture::ReleaseAllFor(renderer_); }
 void SdlPainter::Clear(Color color) {
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  ResetClip();
   SDL_RenderClear(renderer_);
   ResetQuadCount();
   size_ = RendererSize(renderer_);
@@ -84,6 +85,15 @@ void SdlPainter::DrawQuad(const Texture& texture, PixelRect source, const QuadCo
   };
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+}
+
+void SdlPainter::ApplyClip(const std::optional<PixelBox>& box) {
+  if (!box) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect rect{box->left, box->top, std::max(0, box->right - box->left), std::max(0, box->bottom - box->top)};
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlPainter::DrawLine(Vec2 from, Vec2 to, Color color) {

@@ -21,6 +21,7 @@ class SdlPainter : public Painter {
 
  protected:
   void DrawQuad(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint) override;
+  void ApplyClip(const std::optional<PixelBox>& box) override;
 
  private:
   SDL_Renderer* renderer_;

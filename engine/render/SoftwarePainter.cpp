@@ -229,7 +229,7 @@ class SoftwarePainter::Crew {
 };
 
 SoftwarePainter::SoftwarePainter(std::uint32_t* pixels, int width, int height, int pitch, int threads)
-    : pixels_(pixels), width_(width), height_(height), pitch_(pitch) {
+    : pixels_(pixels), width_(width), height_(height), pitch_(pitch), clip_{0, 0, width, height} {
   const int count = std::clamp(threads, 1, std::max(1, height));
   for (int i = 0; i < count; ++i) {
     bands_.push_back({height * i / count, height * (i + 1) / count, {}});
@@ -248,6 +248,7 @@ std::uint32_t* SoftwarePainter::Row(int y) const {
 
 void SoftwarePainter::Clear(Color color) {
   commands_.clear();
+  ResetClip();
   Command fill;
   fill.color = {color.r, color.g, color.b, 1.0f};
   commands_.push_back(std::move(fill));
@@ -259,6 +260,7 @@ void SoftwarePainter::DrawLine(Vec2 from, Vec2 to, Color color) {
   line.kind = Command::Kind::Line;
   line.corners = {from, to, Vec2{}, Vec2{}};
   line.color = color;
+  line.clip = clip_;
   commands_.push_back(std::move(line));
 }
 
@@ -285,6 +287,7 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
       blit.flipX = tr.x < tl.x;
       blit.flipY = bl.y < tl.y;
       blit.color = tint;
+      blit.clip = clip_;
       commands_.push_back(std::move(blit));
     }
     return;
@@ -294,7 +297,15 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
   map.image = texture.PremultipliedScaled(sx, sy, sw, sh, std::min(width, sw), std::min(height, sh));
   map.corners = corners;
   map.color = tint;
+  map.clip = clip_;
   commands_.push_back(std::move(map));
+}
+
+void SoftwarePainter::ApplyClip(const std::optional<PixelBox>& box) {
+  const PixelBox whole{0, 0, width_, height_};
+  clip_ = box ? PixelBox{std::max(box->left, 0), std::max(box->top, 0), std::min(box->right, width_),
+                         std::min(box->bottom, height_)}
+              : whole;
 }
 
 void SoftwarePainter::Finish() {
@@ -334,10 +345,10 @@ void SoftwarePainter::Fill(const Command& command, const Band& band) const {
 void SoftwarePainter::Blit(const Command& command, Band& band) const {
   const PixelImage& image = *command.image;
   const Factors factors = ToFactors(command.color);
-  const int x0 = std::max(command.left, 0);
-  const int x1 = std::min(command.left + image.width, width_);
-  const int y0 = std::max(command.top, band.top);
-  const int y1 = std::min(command.top + image.height, band.bottom);
+  const int x0 = std::max(command.left, command.clip.left);
+  const int x1 = std::min(command.left + image.width, command.clip.right);
+  const int y0 = std::max({command.top, band.top, command.clip.top});
+  const int y1 = std::min({command.top + image.height, band.bottom, command.clip.bottom});
   if (x0 >= x1 || y0 >= y1) {
     return;
   }
@@ -369,8 +380,8 @@ void SoftwarePainter::Map(const Command& command, Band& band) const {
     minY = std::min(minY, corner.y);
     maxY = std::max(maxY, corner.y);
   }
-  const int y0 = std::max(band.top, static_cast<int>(std::floor(minY)));
-  const int y1 = std::min(band.bottom, static_cast<int>(std::ceil(maxY)));
+  const int y0 = std::max({band.top, command.clip.top, static_cast<int>(std::floor(minY))});
+  const int y1 = std::min({band.bottom, command.clip.bottom, static_cast<int>(std::ceil(maxY))});
   // u and v change by a fixed amount per pixel along a row.
   const float duX = down.y / determinant, dvX = -across.y / determinant;
   const float duY = -down.x / determinant, dvY = across.x / determinant;
@@ -394,8 +405,8 @@ void SoftwarePainter::Map(const Command& command, Band& band) const {
       from = std::max(from, std::min(a, b));
       to = std::min(to, std::max(a, b));
     }
-    const int x0 = std::max(0, static_cast<int>(std::ceil(from - 0.5f)));
-    const int x1 = std::min(width_, static_cast<int>(std::ceil(to - 0.5f)));
+    const int x0 = std::max(command.clip.left, static_cast<int>(std::ceil(from - 0.5f)));
+    const int x1 = std::min(command.clip.right, static_cast<int>(std::ceil(to - 0.5f)));
     if (x1 <= x0) {
       continue;
     }
@@ -430,7 +441,8 @@ void SoftwarePainter::Line(const Command& command, const Band& band) const {
     const Vec2 p = from + delta * (static_cast<float>(i) / static_cast<float>(steps));
     const int x = static_cast<int>(std::floor(p.x));
     const int y = static_cast<int>(std::floor(p.y));
-    if (x >= 0 && y >= band.top && x < width_ && y < band.bottom) {
+    if (x >= command.clip.left && y >= std::max(band.top, command.clip.top) && x < command.clip.right &&
+        y < std::min(band.bottom, command.clip.bottom)) {
       Row(y)[x] = Over(src, Row(y)[x]);
     }
   }

@@ -34,6 +34,7 @@ class SoftwarePainter : public Painter {
 
  protected:
   void DrawQuad(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint) override;
+  void ApplyClip(const std::optional<PixelBox>& box) override;
 
  private:
   struct Command {
@@ -46,6 +47,7 @@ class SoftwarePainter : public Painter {
     bool flipX = false;
     bool flipY = false;
     Color color;  // the tint, or the fill or line colour
+    PixelBox clip;  // the pixels it may change (a fill changes all)
   };
   struct Band {
     int top;
@@ -68,6 +70,7 @@ class SoftwarePainter : public Painter {
   int pitch_;
   std::vector<Band> bands_;
   std::vector<Command> commands_;
+  PixelBox clip_;  // the target, or the part SetClip left of it
   std::unique_ptr<Crew> crew_;  // null with one band: the calling thread draws it
 };
 

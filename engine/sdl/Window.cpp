@@ -16,6 +16,7 @@
 #include "engine/sdl/DrawingChoice.h"
 #include "engine/sdl/Frame.h"
 #include "engine/sdl/FramePacing.h"
+#include "engine/sdl/Gamepads.h"
 
 namespace Engine {
 namespace {
@@ -37,7 +38,10 @@ std::optional<Key> MapKey(SDL_Keycode code) {
     case SDLK_w: return Key::W;
     case SDLK_z: return Key::Z;
     case SDLK_r: return Key::R;
+    case SDLK_h: return Key::H;
+    case SDLK_TAB: return Key::Tab;
     case SDLK_F11: return Key::F11;
+    case SDLK_AC_BACK: return Key::AcBack;
     default: return std::nullopt;
   }
 }
@@ -96,6 +100,7 @@ struct Window::Impl {
   bool fullscreen = false;
   bool vsync = false;  // what the renderer claims; it may not wait at all
   FramePacer pacer{RefreshInterval(0), Seconds()};
+  Gamepads gamepads;
 
   static double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -294,7 +299,12 @@ bool Window::PumpEvents(InputState& input) {
       case SDL_FINGERMOTION:
         input.Queue({InputEvent::Kind::PointerMoved, Key::Count, impl_->TouchToPixels(event.tfinger.x, event.tfinger.y)});
         break;
-      default: break;
+      case SDL_MOUSEWHEEL: {
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.Queue({InputEvent::Kind::WheelTurned, Key::Count, Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip});
+        break;
+      }
+      default: impl_->gamepads.Handle(event, input); break;
     }
   }
   return running;

@@ -15,7 +15,7 @@ class Button : public Selectable {
 
   void Click() override;
 
-  // Members: "interactable", "target" (a child path).
+  // Members: "interactable", "target" (a child path), "defaultFocus", "backControl".
   void Configure(const nlohmann::json& json);
 };
 

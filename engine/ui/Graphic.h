@@ -5,6 +5,8 @@
 // nearest button or toggle on its object or above it.
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
 #include "engine/render/Painter.h"
@@ -21,6 +23,14 @@ struct UiCanvasView {
   Vec2 ToTarget(const Affine2D& toCanvas, Vec2 local) const {
     const Vec3 p = toCanvas.Apply({local.x, local.y, 0.0f});
     return {p.x * scale, targetHeight - p.y * scale};
+  }
+  // The target's pixels of an upright rectangle in canvas space; neighbouring rectangles
+  // share their edge pixels' boundary, so nothing falls between them.
+  PixelBox ToTargetBox(const UiRect& canvasRect) const {
+    const Vec2 hi = canvasRect.Max();
+    auto pixel = [](float v) { return static_cast<int>(std::lround(v)); };
+    return {pixel(canvasRect.min.x * scale), pixel(targetHeight - hi.y * scale), pixel(hi.x * scale),
+            pixel(targetHeight - canvasRect.min.y * scale)};
   }
 };
 

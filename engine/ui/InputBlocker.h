@@ -4,6 +4,7 @@
 // lower canvas) never sees the pointer and "pointer over a control" holds everywhere, so
 // the game under it does not react either; its own children, and whatever is drawn after
 // it, stay pressable. A canvas group above it that lets presses through switches it off.
+// The keyboard and gamepad focus stays among its own controls while it is the top layer.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,6 +17,9 @@ class InputBlocker : public Component {
   // A press that it caught itself, on no control above it (to close a dialog by tapping
   // beside it, say).
   Event<> OnPressed;
+  // Back (Escape, the system back key, the gamepad's B) while this is the top layer and no
+  // back control in it (Selectable::IsBackControl) took it.
+  Event<> OnBack;
 };
 
 }  // namespace Engine

@@ -22,7 +22,7 @@ Hit TopmostIn(const Canvas& canvas, std::optional<Vec2> point) {
     if (!place.blocksRaycasts) {
       return false;
     }
-    if (point) {
+    if (point && (!place.clip || place.clip->Contains(*point))) {
       const Vec3 local = place.toCanvas.Inverse().Apply({point->x, point->y, 0.0f});
       for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());

@@ -5,6 +5,7 @@
 // its local position does not (anchoredPosition is the position of a UI object).
 #pragma once
 
+#include <algorithm>
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
@@ -17,8 +18,15 @@ struct UiRect {
   Vec2 min;
   Vec2 size;
   Vec2 Max() const { return min + size; }
+  Vec2 Center() const { return min + size * 0.5f; }
   bool Contains(Vec2 point) const {
     return point.x >= min.x && point.y >= min.y && point.x <= min.x + size.x && point.y <= min.y + size.y;
+  }
+  // The overlap of two rectangles; of size 0 where they do not meet.
+  UiRect Intersection(const UiRect& other) const {
+    const Vec2 low{std::max(min.x, other.min.x), std::max(min.y, other.min.y)};
+    const Vec2 high{std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)};
+    return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
   }
   friend constexpr bool operator==(const UiRect&, const UiRect&) = default;
 };

@@ -22,6 +22,16 @@ void Selectable::Awake() {
 void Selectable::ConfigureSelectable(ConfigFields& fields) {
   fields.Bool("interactable", [this](bool interactable) { SetInteractable(interactable); });
   fields.String("target", [this](const std::string& path) { targetPath_ = path; });
+  fields.Bool("defaultFocus", [this](bool isDefault) { defaultFocus_ = isDefault; });
+  fields.Bool("backControl", [this](bool isBack) { backControl_ = isBack; });
+}
+
+void Selectable::SetNavigation(FocusDirection direction, Selectable* neighbour) {
+  neighbours_[static_cast<std::size_t>(direction)] = neighbour;
+}
+
+Selectable* Selectable::Navigation(FocusDirection direction) const {
+  return neighbours_[static_cast<std::size_t>(direction)].Get();
 }
 
 void Selectable::Update() { ApplyTint(); }

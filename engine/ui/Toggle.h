@@ -24,7 +24,8 @@ class Toggle : public Selectable {
 
   void Click() override;
 
-  // Members: "isOn", "interactable", "target" and "check" (child paths).
+  // Members: "isOn", "interactable", "target" and "check" (child paths), "defaultFocus",
+  // "backControl".
   void Configure(const nlohmann::json& json);
 
  protected:

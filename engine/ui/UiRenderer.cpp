@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/UiTree.h"
 
 namespace Engine {
@@ -16,11 +17,17 @@ void DrawCanvases(Painter& painter) {
       for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (graphic != nullptr && graphic->IsActiveAndEnabled() && place.alpha > 0.0f) {
+          painter.SetClip(place.clip ? std::optional<PixelBox>(view.ToTargetBox(*place.clip)) : std::nullopt);
           graphic->Draw(view, place);
         }
       }
       return true;
     });
+    painter.SetClip(std::nullopt);
+    // The focus ring over its control's canvas, under any canvas drawn above it.
+    if (const auto* dispatcher = Runtime::Current().TryService<PointerDispatcher>()) {
+      dispatcher->Navigator().DrawRing(*canvas, view);
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/ui/UiTree.h"
 
+#include <algorithm>
+
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 
 namespace Engine {
 namespace {
@@ -10,6 +13,13 @@ void ApplyGroup(const SceneObject& object, UiPlace& place) {
     place.alpha *= group->Alpha();
     place.interactable = place.interactable && group->Interactable();
     place.blocksRaycasts = place.blocksRaycasts && group->BlocksRaycasts();
+  }
+}
+
+void ApplyMask(const SceneObject& object, UiPlace& place) {
+  if (const auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->IsActiveAndEnabled()) {
+    const UiRect bounds = CanvasBounds(place);
+    place.clip = place.clip ? place.clip->Intersection(bounds) : bounds;
   }
 }
 
@@ -29,6 +39,7 @@ UiPlace ChildPlace(const SceneObject& object, const UiPlace& parent) {
     place.rect = rect->RectIn(parent.rect);
   }
   ApplyGroup(object, place);
+  ApplyMask(object, place);
   return place;
 }
 
@@ -45,6 +56,19 @@ void Walk(SceneObject& object, const UiPlace& place, const std::function<bool(Sc
 }
 
 }  // namespace
+
+UiRect CanvasBounds(const UiPlace& place) {
+  const Vec2 hi = place.rect.Max();
+  const Vec2 corners[] = {place.rect.min, {hi.x, place.rect.min.y}, hi, {place.rect.min.x, hi.y}};
+  Vec2 low{1e30f, 1e30f};
+  Vec2 high{-1e30f, -1e30f};
+  for (const Vec2 corner : corners) {
+    const Vec2 p = place.toCanvas.Apply({corner.x, corner.y, 0.0f}).XY();
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  return {low, high - low};
+}
 
 void WalkCanvas(const Canvas& canvas, const std::function<bool(SceneObject&, const UiPlace&)>& visit) {
   if (canvas.Object().ActiveInHierarchy()) {

@@ -1,6 +1,7 @@
 // Walks a canvas's objects in hierarchy order (the user interface's draw order) with what
 // each inherits: its placement in canvas space, its rectangle, and the opacity and
-// pressability its canvas groups leave it. Inactive subtrees are skipped.
+// pressability its canvas groups leave it, and the clip its masks (RectMask.h) leave it.
+// Inactive subtrees are skipped.
 #pragma once
 
 #include <functional>
@@ -19,7 +20,11 @@ struct UiPlace {
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
+  std::optional<UiRect> clip;  // canvas space: the object is drawn and pressable only inside
 };
+
+// The upright bounds of the object's rectangle in canvas space.
+UiRect CanvasBounds(const UiPlace& place);
 
 // visit returns false to skip the object's children.
 void WalkCanvas(const Canvas& canvas, const std::function<bool(SceneObject&, const UiPlace&)>& visit);
