@@ -6,6 +6,7 @@
 #include "app/GameComponents.h"
 #include "app/SaveCommands.h"
 #include "app/Scenes.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/debug/DebugDraw.h"
@@ -14,6 +15,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/text/Localization.h"
 #include "progress/Globals.h"
+#include "progress/Settings.h"
 #include "screen/GameScene.h"
 
 namespace {
@@ -28,6 +30,21 @@ bool ChooseLevel(int level) {
   }
   globals.SetLevelIndexToLoad(level);
   return true;
+}
+
+// The volumes follow the settings for the whole run; the language and fullscreen are read
+// once here, as the command line may override them for this run alone.
+void ApplySettings(const CommandLine& options) {
+  Settings& settings = Settings::Instance();
+  settings.Load();
+  const auto applyVolumes = [&settings] {
+    Engine::Audio::SetSoundVolume(settings.Values().soundVolume);
+    Engine::Audio::SetMusicVolume(settings.Values().musicVolume);
+  };
+  applyVolumes();
+  settings.Changed().Add(Engine::HandlerKey(&settings), applyVolumes);
+  Engine::Localization::SetPreferredLanguage(!options.language.empty() ? options.language
+                                                                       : settings.Values().language);
 }
 
 }  // namespace
@@ -61,7 +78,7 @@ int main(int argc, char** argv) {
   if (!Engine::Resources::ChooseContentDirectory(options.contentDir)) {
     return 2;
   }
-  Engine::Localization::SetPreferredLanguage(options.language);
+  ApplySettings(options);
   Engine::Localization::UseDeviceLanguage();
 
   Engine::Runtime runtime;
@@ -94,7 +111,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   Engine::WindowOptions windowOptions;
-  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.fullscreen = options.fullscreen || (!options.windowed && Settings::Instance().Values().fullscreen);
+  windowOptions.fullscreenChanged = [](bool fullscreen) { Settings::Instance().SetFullscreen(fullscreen); };
   auto window = Engine::Window::Open(windowOptions, error);
   if (!window) {
     std::fprintf(stderr, "pairadise: %s\n", error.c_str());
