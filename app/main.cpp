@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
 
   std::string error;
   if (!options.screenshotFile.empty()) {
-    runtime.SetScreenSize({1280, 800});
+    runtime.SetScreenSize(options.width > 0 ? Engine::ScreenSize{options.width, options.height} : Engine::ScreenSize{});
     runtime.LoadSceneNow(scene);
     if (!Engine::RunOffscreen(runtime, options.frames, options.screenshotFile, error)) {
       std::fprintf(stderr, "pairadise: %s\n", error.c_str());
@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   Engine::WindowOptions windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
   windowOptions.fullscreen = options.fullscreen || (!options.windowed && Settings::Instance().Values().fullscreen);
   windowOptions.fullscreenChanged = [](bool fullscreen) { Settings::Instance().SetFullscreen(fullscreen); };
   auto window = Engine::Window::Open(windowOptions, error);
