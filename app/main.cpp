@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
 #include "app/SaveCommands.h"
+#include "app/StartLevel.h"
 #include "app/Scenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -14,23 +15,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 #include "engine/text/Localization.h"
-#include "progress/Globals.h"
 #include "progress/Settings.h"
 #include "screen/GameScene.h"
 
 namespace {
-
-// The level the game scene opens on; false, with the reason logged, when the level data
-// refuses it.
-bool ChooseLevel(int level) {
-  Globals& globals = Globals::Instance();
-  if (globals.LevelJSON(level) == nullptr) {
-    std::fprintf(stderr, "pairadise: level %d cannot be played\n", level);
-    return false;
-  }
-  globals.SetLevelIndexToLoad(level);
-  return true;
-}
 
 // The volumes follow the settings for the whole run; the language and fullscreen are read
 // once here, as the command line may override them for this run alone.
@@ -96,7 +84,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pairadise: there is no scene \"%s\"\n", scene.c_str());
     return 2;
   }
-  if (scene == GAME_SCENE && !ChooseLevel(options.level.value_or(0))) {
+  if (const int level = options.level.value_or(0); scene == GAME_SCENE && !ChooseStartLevel(level)) {
+    std::fprintf(stderr, "pairadise: level %d cannot be played\n", level);
     return 2;
   }
 

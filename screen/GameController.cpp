@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Move.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Input.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"

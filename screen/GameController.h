@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "core/LevelStats.h"
-#include "core/Move.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "field/GameScreenServices.h"

@@ -12,8 +12,10 @@
 //   5. the frame hooks run slot by slot, in the order of FrameSlot, whatever order the
 //      services behind them were first used in; hooks of one slot run in the order they
 //      were added:
-//        PointerDispatch  the user interface hands this frame's presses to its controls
-//                         (one place for the whole frame, see ui/PointerDispatcher.h),
+//        PointerDispatch  the user interface hands this frame's input to its controls, in
+//                         one place for the whole frame (ui/PointerDispatcher.h): presses
+//                         and drags, then the wheel, then keyboard and gamepad focus
+//                         (ui/FocusNavigator.h), so a key press and a click never both act,
 //        Tweens           tweens and sequences move (tween/TweenRunner.h),
 //        Animators        animators pose their objects (anim/AnimatorRunner.h),
 //        Particles        the particle systems of the layers above the engine move,

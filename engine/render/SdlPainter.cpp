@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -16,6 +17,38 @@ ScreenSize RendererSize(SDL_Renderer* renderer) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
   return {width, height};
+}
+
+// SDL's software renderer cuts a clipped copy's source to whole pixels itself, so a small
+// picture stretched over a large area (a plain fill) would vanish: the copy is cut to the
+// clip here, keeping at least one source pixel. False when nothing of it is left.
+bool CutToClip(const PixelBox& box, int flip, SDL_Rect& src, SDL_FRect& dst) {
+  const float left = std::max(dst.x, static_cast<float>(box.left));
+  const float right = std::min(dst.x + dst.w, static_cast<float>(box.right));
+  const float top = std::max(dst.y, static_cast<float>(box.top));
+  const float bottom = std::min(dst.y + dst.h, static_cast<float>(box.bottom));
+  if (right <= left || bottom <= top || dst.w <= 0.0f || dst.h <= 0.0f) {
+    return false;
+  }
+  auto cut = [](int start, int length, float from, float to, bool mirrored, int& outStart, int& outLength) {
+    if (mirrored) {
+      std::swap(from, to);
+      from = 1.0f - from;
+      to = 1.0f - to;
+    }
+    int low = start + static_cast<int>(std::lround(from * static_cast<float>(length)));
+    int high = start + static_cast<int>(std::lround(to * static_cast<float>(length)));
+    if (high <= low) {
+      low = std::min(low, start + length - 1);
+      high = low + 1;
+    }
+    outStart = low;
+    outLength = high - low;
+  };
+  cut(src.x, src.w, (left - dst.x) / dst.w, (right - dst.x) / dst.w, (flip & SDL_FLIP_HORIZONTAL) != 0, src.x, src.w);
+  cut(src.y, src.h, (top - dst.y) / dst.h, (bottom - dst.y) / dst.h, (flip & SDL_FLIP_VERTICAL) != 0, src.y, src.h);
+  dst = {left, top, right - left, bottom - top};
+  return true;
 }
 
 }  // namespace
@@ -61,6 +94,9 @@ void SdlPainter::DrawQuad(const Texture& texture, PixelRect source, const QuadCo
         src = {0, 0, width, height};
         dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(width), static_cast<float>(height)};
       }
+    }
+    if (software_ && Clip() && !CutToClip(*Clip(), flip, src, dst)) {
+      return;
     }
     SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sdlTexture, c.a);

@@ -1,6 +1,7 @@
 // The game's window on SDL2: opens it (by default the largest 16:10 that fits the display,
-// resizable, drawn at the full pixel size of high-DPI screens, in step with the display), turns SDL events into engine input (a touch is the
-// primary pointer), toggles fullscreen (F11, Alt+Enter) and presents frames.
+// resizable, drawn at the full pixel size of high-DPI screens, in step with the display),
+// turns SDL events into engine input (a touch is the primary pointer; the wheel; gamepads
+// through sdl/Gamepads.h), toggles fullscreen (F11, Alt+Enter) and presents frames.
 #pragma once
 
 #include <functional>

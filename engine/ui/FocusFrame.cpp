@@ -17,8 +17,8 @@ constexpr int TEXELS_PER_PIXEL = 2;
 constexpr int CORNER = 48;        // picture pixels of each corner part
 constexpr int SIDE = 2 * CORNER + 4;
 constexpr float INSET = 16.0f;    // from the picture's edge to the ring's middle
-constexpr float RADIUS = 26.0f;   // of the ring's middle line
-constexpr float HALF_STROKE = 3.2f;
+constexpr float RADIUS = 30.0f;   // of the ring's middle line
+constexpr float HALF_STROKE = 6.0f;
 constexpr float SHADOW = 11.0f;   // how far the dark edge reaches past the ring
 
 // Distance from the ring's middle line (a rounded rectangle), negative inside it.
@@ -39,7 +39,7 @@ std::shared_ptr<Texture> MakePicture() {
       const float ring = std::clamp(HALF_STROKE + 0.5f - std::fabs(d), 0.0f, 1.0f);
       const float beyond = std::max(std::fabs(d) - HALF_STROKE, 0.0f) / (d > 0.0f ? SHADOW : SHADOW * 0.5f);
       const float fade = std::max(0.0f, 1.0f - beyond);
-      const float shade = (d > 0.0f ? 0.42f : 0.22f) * fade * fade;
+      const float shade = (d > 0.0f ? 0.5f : 0.3f) * fade * fade;
       // White ring over a black shade, straight alpha.
       const float alpha = ring + shade * (1.0f - ring);
       const float white = alpha > 0.0f ? ring / alpha : 0.0f;

@@ -12,7 +12,7 @@ namespace Engine::FocusFrame {
 inline constexpr float PADDING = 6.0f;
 // Reference pixels the ring and its dark edge reach beyond PADDING.
 inline constexpr float RING_WIDTH = 4.0f;
-inline constexpr Color TINT{1.0f, 0.84f, 0.32f, 1.0f};
+inline constexpr Color TINT{1.0f, 0.8f, 0.2f, 1.0f};
 
 // The rectangle (canvas space) the ring is drawn around.
 void Draw(const UiCanvasView& view, const UiRect& around, float opacity);

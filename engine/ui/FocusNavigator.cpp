@@ -26,6 +26,7 @@ struct DirectionInput {
   Key key;
   GamepadButton pad;
 };
+// In the order of FocusDirection, which indexes it.
 constexpr DirectionInput DIRECTIONS[] = {
     {FocusDirection::Up, Key::Up, GamepadButton::DpadUp},
     {FocusDirection::Down, Key::Down, GamepadButton::DpadDown},

@@ -12,8 +12,9 @@
 
 namespace Engine::PointerEvents {
 
-// What a press at a point lands on: the topmost raycast-target graphic there, or the modal
-// layer drawn over everything below it that the point meets.
+// What a press at a point lands on: the topmost raycast-target graphic there (outside the
+// parts its masks clip away), or the modal layer drawn over everything below it that the
+// point meets.
 struct Hit {
   Graphic* graphic = nullptr;
   InputBlocker* blocker = nullptr;

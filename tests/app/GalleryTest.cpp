@@ -2,8 +2,6 @@
 // the pages turn, and the characters go through every state.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -39,21 +37,8 @@ class GalleryTest : public ::testing::Test {
     return *galleries.front();
   }
 
-  // Every error but the component types of the menus, which are not built yet.
-  std::vector<std::string> ContentErrors() const {
-    static const char* const MENU_TYPES[] = {"WorldIcon",  "LevelButton",       "AchievementItem", "AchievementDefs",
-                                             "LocalizeText", "ToggleGraphicSwap", "MusicPlayer"};
-    std::vector<std::string> errors;
-    for (const std::string& text : host_.LogTexts(LogLevel::Error)) {
-      const bool menuType = std::any_of(std::begin(MENU_TYPES), std::end(MENU_TYPES), [&](const char* type) {
-        return text.starts_with("Unknown component type \"" + std::string(type) + "\"");
-      });
-      if (!menuType) {
-        errors.push_back(text);
-      }
-    }
-    return errors;
-  }
+  // Every component type the gallery's templates name is registered, so any error is one.
+  std::vector<std::string> ContentErrors() const { return host_.LogTexts(LogLevel::Error); }
 
   HeadlessHost host_;
 };
