@@ -1,6 +1,6 @@
 // The settings panel from the menu: opened by its button, by the pointer or the keys, the
 // language and reduced motion chosen there take effect at once and are found again by the
-// next start; back closes it. Pictures of it in two languages are written when asked:
+// next start; back closes it. Pictures of it in every language are written when asked:
 //   PAIRADISE_SETTINGS_PICTURES=<folder> menus_tests --gtest_filter='SettingsPanel*Picture*'
 #include "menus/SettingsPanel.h"
 
@@ -129,13 +129,13 @@ class SettingsPanelPictureTest : public SettingsPanelTest {
   std::string folder_;
 };
 
-TEST_F(SettingsPanelPictureTest, InEnglishAndPolishAtThreeScreenShapes) {
+TEST_F(SettingsPanelPictureTest, InEveryLanguageAtThreeScreenShapes) {
   struct Shape {
     const char* name;
     Engine::ScreenSize size;
   };
   const Shape shapes[] = {{"1280x800", {1280, 800}}, {"900x1950", {900, 1950}}, {"2520x1080", {2520, 1080}}};
-  for (const char* language : {"en", "pl"}) {
+  for (const char* language : {"en", "de", "fr", "es", "pl"}) {
     for (const Shape& shape : shapes) {
       host_.GetRuntime().SetScreenSize(shape.size);
       SettingsPanel& panel = *OpenSettledMenu().Parts().settingsPanel;
