@@ -105,7 +105,6 @@ void MenuController::LinkBottomRow() {
 
 void MenuController::Start() {
   ShowSettings();
-  BuildAchievementList();
   StartEntrance();
   PlayTitleIntro();
   StartRoutine(TitleCo());
@@ -125,31 +124,40 @@ void MenuController::ShowSettings() {
   _blockToggle = false;
 }
 
-void MenuController::BuildAchievementList() {
+// The rows are made one a frame from the menu's first frame on, so their pictures do not
+// hold up the first sight of the menu; opening the panel makes the rest at once.
+bool MenuController::BuildAchievementRow() {
   if (_setup.achievementDefs == nullptr || _setup.achievementsPanel == nullptr) {
-    return;
+    return false;
   }
-  const Globals& globals = Globals::Instance();
-  Engine::SceneObject& list = _setup.achievementsPanel->Object();
   const auto& defs = _setup.achievementDefs->Achievements();
-  for (std::size_t i = 0; i < defs.size(); ++i) {
-    Engine::SceneObject* row = Engine::Templates::Instantiate(_setup.achievementPrefab, &list);
-    if (row == nullptr) {
-      return;
-    }
-    // Rows hang from the top of the list, one under the other.
-    if (auto* rect = row->GetComponent<Engine::RectTransform>()) {
-      rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-      rect->SetPivot({0.5f, 1.0f});
-      rect->SetAnchoredPosition({0.0f, -static_cast<float>(i) * ACHIEVEMENT_ROW_PITCH});
-    }
-    const AchievementSave* stats = globals.GetAchievementStats(static_cast<int>(i));
-    if (auto* item = row->GetComponent<AchievementItem>()) {
-      item->SetAchievement(defs[i], stats != nullptr && stats->unlocked, _setup.achievementDisabled);
-    }
+  if (_achievementRowsBuilt >= defs.size()) {
+    return false;
+  }
+  const std::size_t i = _achievementRowsBuilt++;
+  Engine::SceneObject* row = Engine::Templates::Instantiate(_setup.achievementPrefab, &_setup.achievementsPanel->Object());
+  if (row == nullptr) {
+    _achievementRowsBuilt = defs.size();
+    return false;
+  }
+  // Rows hang from the top of the list, one under the other.
+  if (auto* rect = row->GetComponent<Engine::RectTransform>()) {
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, -static_cast<float>(i) * ACHIEVEMENT_ROW_PITCH});
+  }
+  const AchievementSave* stats = Globals::Instance().GetAchievementStats(static_cast<int>(i));
+  if (auto* item = row->GetComponent<AchievementItem>()) {
+    item->SetAchievement(defs[i], stats != nullptr && stats->unlocked, _setup.achievementDisabled);
   }
   const Engine::Vec2 size = _setup.achievementsPanel->SizeDelta();
-  _setup.achievementsPanel->SetSizeDelta({size.x, static_cast<float>(defs.size()) * ACHIEVEMENT_ROW_PITCH});
+  _setup.achievementsPanel->SetSizeDelta({size.x, static_cast<float>(i + 1) * ACHIEVEMENT_ROW_PITCH});
+  return true;
+}
+
+void MenuController::BuildAchievementList() {
+  while (BuildAchievementRow()) {
+  }
 }
 
 void MenuController::StartEntrance() {
@@ -237,6 +245,10 @@ bool MenuController::ClosePressed() {
 }
 
 void MenuController::Update() {
+  if (_started) {
+    BuildAchievementRow();
+  }
+  _started = true;
   if (InfoPanelShown() && ClosePressed()) {
     CloseInfo();
   }
@@ -311,6 +323,7 @@ void MenuController::OnTrophy() {
   if (_leaving || TrophyPanelShown()) {
     return;
   }
+  BuildAchievementList();
   _playBounceTween.Rewind();
   PlaySound(SFX_MENU_CLICK);
   if (_setup.menuPanel != nullptr) {

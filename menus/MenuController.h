@@ -102,6 +102,7 @@ class MenuController : public Engine::Component {
   void Bind();
   void LinkBottomRow();
   void ShowSettings();
+  bool BuildAchievementRow();
   void BuildAchievementList();
   void StartEntrance();
   void PlayTitleIntro();
@@ -117,6 +118,8 @@ class MenuController : public Engine::Component {
   bool _blockToggle = false;
   bool _closingInfo = false;
   bool _leaving = false;
+  bool _started = false;  // the menu's first frame is over
+  std::size_t _achievementRowsBuilt = 0;
   Engine::TweenHandle _playPopTween;
   Engine::TweenHandle _playBounceTween;
   Engine::TweenHandle _trophyPopTween;

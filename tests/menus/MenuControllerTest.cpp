@@ -167,7 +167,7 @@ TEST_F(MenuControllerTest, AToggleSavesWhatItShowsEvenWhenTheRecordChangedBehind
   EXPECT_FALSE(SavedRecord()->soundOn);
 }
 
-TEST_F(MenuControllerTest, TheMenuThemeGoesOnThroughTheLevelSelectionAndBack) {
+TEST_F(MenuControllerTest, TheMenuThemeGoesOnThroughTheLevelSelectionAndTakesOverFromAWorldsTheme) {
   MenuController& menu = OpenSettledMenu();
   MusicPlayer& player = MusicPlayer::Instance();
   ASSERT_TRUE(player.IsPlaying());
@@ -180,6 +180,14 @@ TEST_F(MenuControllerTest, TheMenuThemeGoesOnThroughTheLevelSelectionAndBack) {
   EXPECT_TRUE(player.IsPlaying());
   OpenMenu();
   EXPECT_EQ(&MusicPlayer::Instance(), &player);
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_EQ(player.Clip(), theme);
+
+  // A level plays its world's theme; back on the menu, the menu's own takes over.
+  const auto world = Engine::Audio::Clip("music/Music0");
+  ASSERT_NE(world, nullptr);
+  player.PlayMusic(world, true, false);
+  OpenMenu();
   EXPECT_TRUE(player.IsPlaying());
   EXPECT_EQ(player.Clip(), theme);
 }

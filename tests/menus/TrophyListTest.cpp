@@ -97,3 +97,20 @@ TEST_F(TrophyListTest, TheListScrollsByWheelAndDragAndIsClippedToItsPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows are made over the menu's first frames; a panel opened before they are all made
+// still shows every one.
+TEST_F(TrophyListTest, ThePanelOpenedAtOnceHoldsEveryRow) {
+  MenuController& menu = OpenMenu();
+  Engine::SceneObject& list = menu.Parts().achievementsPanel->Object();
+  EXPECT_LT(list.ChildCount(), static_cast<std::size_t>(Globals::ACHIEVEMENTS_COUNT));
+  host_.Step(FRAME);
+  menu.OnTrophy();
+  EXPECT_EQ(list.ChildCount(), static_cast<std::size_t>(Globals::ACHIEVEMENTS_COUNT));
+  host_.StepSeconds(1.0f, FRAME);
+  EXPECT_EQ(list.ChildCount(), static_cast<std::size_t>(Globals::ACHIEVEMENTS_COUNT));
+}
+
+}  // namespace
