@@ -82,7 +82,7 @@ void Settings::Load() {
   if (const std::optional<SettingsValues> values = ParseSettings(text)) {
     _values = *values;
   } else {
-    SetAside("it is not a JSON object");
+    SetAside("it holds no JSON object");
   }
 }
 
