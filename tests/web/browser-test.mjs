@@ -196,9 +196,12 @@ try {
   check(fps > 10, "the game keeps running frames");
 
   // Level 0 is solved by one move to the right: with the arrow key here, with a swipe on a
-  // second, fresh profile. Either must change the saved progress.
-  const fresh = await playerFiles(page);
+  // second, fresh profile. Either must change the saved progress. A fresh player first meets
+  // the level's tutorial page, which Space (or a tap) puts away.
   await page.focus("canvas");
+  await page.keyboard.press("Space", { delay: 80 });
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+  const fresh = await playerFiles(page);
   await page.keyboard.press(options.key, { delay: 80 });
   await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
   const saved = await playerFiles(page);
@@ -210,10 +213,12 @@ try {
   await swipePage.setViewport(PHONE);
   await swipePage.goto(url, { waitUntil: "domcontentloaded" });
   await waitForFirstFrame(swipePage);
-  // The level fades in before it takes moves.
+  // The level fades in before it takes moves, and its tutorial page goes with a tap.
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+  const swipeClient = await swipePage.createCDPSession();
+  await swipe(swipeClient, { x: PHONE.width / 2, y: PHONE.height / 2 }, { x: PHONE.width / 2, y: PHONE.height / 2 });
   await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
   const swipeFresh = await playerFiles(swipePage);
-  const swipeClient = await swipePage.createCDPSession();
   await swipe(swipeClient, { x: PHONE.width * 0.3, y: PHONE.height / 2 }, { x: PHONE.width * 0.8, y: PHONE.height / 2 });
   await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
   const swiped = await playerFiles(swipePage);
