@@ -6,44 +6,27 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/LevelsController.h"
+#include "menus/MenuSceneParts.h"
 #include "menus/WorldIcon.h"
-#include "screen/CameraSize.h"
 #include "screen/SoundEffects.h"
 
 namespace {
 
 using Engine::SceneObject;
+using MenuSceneParts::BuildCamera;
+using MenuSceneParts::Canvas;
+using MenuSceneParts::Part;
 
 constexpr const char* SIGN_TEMPLATE = "Level Sign";
 // The overlay is drawn over the panel.
 constexpr int PANEL_CANVAS_ORDER = 0;
 constexpr int OVERLAY_CANVAS_ORDER = 1;
-
-template <class T>
-T* Part(SceneObject* root, const std::string& path) {
-  SceneObject* child = root != nullptr ? root->FindChild(path) : nullptr;
-  return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
-
-SceneObject& Canvas(const char* name, int order) {
-  SceneObject& object = SceneObject::Create(name);
-  object.AddComponent<Engine::Canvas>().SetSortingOrder(order);
-  return object;
-}
-
-void BuildCamera() {
-  SceneObject& camera = SceneObject::Create("Main Camera");
-  camera.SetLocalPosition({0, 0, -10});
-  camera.AddComponent<Engine::Camera>().SetOrthographicSize(Engine::Camera::DEFAULT_HALF_HEIGHT);
-  camera.AddComponent<CameraSize>();
-}
 
 }  // namespace
 

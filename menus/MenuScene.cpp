@@ -8,7 +8,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,13 +15,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "menus/MenuController.h"
+#include "menus/MenuSceneParts.h"
 #include "menus/SettingsPanel.h"
-#include "screen/CameraSize.h"
 #include "screen/SoundEffects.h"
 
 namespace {
 
 using Engine::SceneObject;
+using MenuSceneParts::BuildCamera;
+using MenuSceneParts::Canvas;
+using MenuSceneParts::Part;
 
 constexpr const char* MENU_MUSIC = "music/MusicMenu";
 constexpr const char* ACHIEVEMENT_ROW = "Achievement Row";
@@ -32,27 +34,8 @@ constexpr int PANELS_CANVAS_ORDER = 0;
 constexpr int OVERLAY_CANVAS_ORDER = 1;
 
 template <class T>
-T* Part(SceneObject* root, const char* path) {
-  SceneObject* child = root != nullptr ? root->FindChild(path) : nullptr;
-  return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
-
-template <class T>
 T* ComponentOf(SceneObject* object) {
   return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-SceneObject& Canvas(const char* name, int order) {
-  SceneObject& object = SceneObject::Create(name);
-  object.AddComponent<Engine::Canvas>().SetSortingOrder(order);
-  return object;
-}
-
-void BuildCamera() {
-  SceneObject& camera = SceneObject::Create("Main Camera");
-  camera.SetLocalPosition({0, 0, -10});
-  camera.AddComponent<Engine::Camera>().SetOrthographicSize(Engine::Camera::DEFAULT_HALF_HEIGHT);
-  camera.AddComponent<CameraSize>();
 }
 
 }  // namespace
