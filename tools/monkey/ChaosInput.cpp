@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "core/Move.h"
+#include "engine/ui/PointerEvents.h"
+#include "field/GameField.h"
 #include "progress/Globals.h"
+#include "screen/GameController.h"
 #include "screen/GameScene.h"
 #include "tools/monkey/ScreenProbe.h"
 
@@ -56,14 +60,22 @@ void ChaosInput::Frame(std::uint64_t frame) {
       Steer();
       waitFrames_ = random_.Between(15, 75);
       break;
+    case Pace::Solving:
+      Solve();
+      break;
   }
 }
 
 void ChaosInput::ChoosePace() {
-  static const std::vector<int> weights = {35, 15, 10, 40};
+  static const std::vector<int> weights = {30, 15, 10, 35, 10};
   pace_ = static_cast<Pace>(random_.Weighted(weights));
   paceFramesLeft_ = random_.Between(60, 600);
   log_.Write(frame_, "pace " + std::to_string(static_cast<int>(pace_)));
+  if (pace_ == Pace::Solving) {
+    // Long enough for the level's fade, its moves, the win and what follows it.
+    paceFramesLeft_ = random_.Between(600, 1800);
+    ChooseLevel();
+  }
 }
 
 void ChaosInput::Act(bool instant) {
@@ -118,6 +130,27 @@ void ChaosInput::Steer() {
       ChooseLevel();
       break;
   }
+}
+
+void ChaosInput::Solve() {
+  const auto controllers = Engine::FindAll<GameController>();
+  if (controllers.empty() || !controllers.front()->Started() || controllers.front()->InputBlocked() ||
+      controllers.front()->Field().State() != eFieldState::IDLE || Engine::PointerEvents::TopBlocker() != nullptr) {
+    return;
+  }
+  GameController& game = *controllers.front();
+  const std::vector<int>& solution = game.LevelSolution();
+  const auto next = static_cast<std::size_t>(game.GetLevelStats().Moves());
+  if (next >= solution.size()) {
+    return;
+  }
+  static const Key ARROWS[] = {Key::Right, Key::Up, Key::Left, Key::Down};
+  const int move = solution[next];
+  if (move >= 0 && move < MOVE_DIRECTIONS) {
+    Tap(ARROWS[move]);
+  }
+  // The key is let go and the move under way before the field is asked again.
+  waitFrames_ = 8;
 }
 
 Engine::Vec2 ChaosInput::AnyPoint() {

@@ -1,8 +1,9 @@
 // The random player: keys, presses, drags, swipes, the wheel, the gamepad and window
 // resizes, at a pace that changes every few seconds between a person's (one act now and
 // then), a frantic one (an act every frame or two) and bursts of dozens of events in one
-// frame; and, in its steering spells, a player who means it: pressing the controls on
-// screen, the focused one with Enter, or picking a level to play.
+// frame; in its steering spells, a player who means it: pressing the controls on screen,
+// the focused one with Enter, or picking a level to play; and in its solving spells one
+// who knows the way: a level picked and played by its solution, to the win and beyond.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +22,12 @@ class ChaosInput {
   void Frame(std::uint64_t frame);
 
  private:
-  enum class Pace { Human, Frantic, Burst, Steering };
+  enum class Pace { Human, Frantic, Burst, Steering, Solving };
 
   void ChoosePace();
   void Act(bool instant);
   void Steer();
+  void Solve();
 
   void Tap(Engine::Key key);
   void TapKey(bool instant);

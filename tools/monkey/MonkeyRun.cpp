@@ -6,6 +6,8 @@
 #include <exception>
 
 #include "engine/text/Localization.h"
+#include "progress/Globals.h"
+#include "progress/LevelSave.h"
 #include "tools/monkey/ChaosInput.h"
 #include "tools/monkey/EventLog.h"
 #include "tools/monkey/Hands.h"
@@ -72,6 +74,29 @@ void ChooseLanguage(MonkeyRandom& random, EventLog& log) {
   }
 }
 
+// A player at some point of the game: new to it, part of the way through, or with every
+// level open; the save is written and the game started again on it.
+void ChooseProgress(MonkeyRandom& random, EventLog& log, MonkeyGame& game) {
+  const std::size_t profile = random.Weighted({40, 30, 30});
+  if (profile == 0) {
+    log.Write(0, "progress new");
+    return;
+  }
+  const int won = profile == 1 ? random.Between(1, Globals::LEVELS_COUNT - 1) : Globals::LEVELS_COUNT;
+  Globals& globals = Globals::Instance();
+  for (int level = 0; level < Globals::LEVELS_COUNT; ++level) {
+    LevelSave* save = globals.GetLevelStats(level);
+    if (level < won) {
+      save->stars = random.Between(profile == 1 ? 1 : 0, 3);
+    } else if (level == won) {
+      save->stars = 0;
+    }
+  }
+  globals.Save();
+  log.Write(0, "progress " + std::to_string(won) + " levels open");
+  game.Relaunch();
+}
+
 }  // namespace
 
 MonkeyReport RunMonkey(const MonkeyOptions& options) {
@@ -88,6 +113,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
 
   MonkeyGame game(static_cast<std::uint32_t>(random.Next()), {1280, 800});
   ChooseLanguage(random, log);
+  ChooseProgress(random, log, game);
   hands.Attach(game.Host());
 
   const auto rescueEvery = static_cast<std::uint64_t>(options.rescueEvery / MonkeyGame::FRAME_SECONDS);
