@@ -140,8 +140,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
         rescuing = false;
       } else if (frame - rescue.Started() > rescueWithin) {
         report.passed = false;
-        report.failure = Fail("soft-lock: the way back did not reach " +
-                                  std::string(ScreenProbe::HasMenu() ? "the main menu" : "a playable level") +
+        report.failure = Fail("soft-lock: the way back did not reach " + ScreenProbe::Home() +
                                   " within " + std::to_string(static_cast<int>(options.rescueWithin)) +
                                   " s of game time (rescue from frame " + std::to_string(rescue.Started()) + ")",
                               frame, screen);

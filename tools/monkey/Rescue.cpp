@@ -40,7 +40,8 @@ bool Rescue::Frame(std::uint64_t frame) {
 void Rescue::TakeAStep() {
   const std::vector<VisibleControl> controls = ScreenProbe::PressableControls();
   const bool layerUp = Engine::PointerEvents::TopBlocker() != nullptr;
-  const std::vector<std::string>& towards = ScreenProbe::HasMenu() ? TOWARDS_MENU : TOWARDS_LEVEL_START;
+  const bool towardsMenu = ScreenProbe::HomeIsMenu();
+  const std::vector<std::string>& towards = towardsMenu ? TOWARDS_MENU : TOWARDS_LEVEL_START;
   if (layerUp) {
     for (const std::string& name : towards) {
       if (const VisibleControl* control = ScreenProbe::FindControl(controls, name)) {
@@ -55,7 +56,7 @@ void Rescue::TakeAStep() {
   }
   // The game screen has no back of its own: Escape opens its pause dialog, whose buttons
   // lead on. Without a menu to reach, the level only has to settle by itself.
-  if (Engine::Scenes::ActiveName() == GAME_SCENE && !ScreenProbe::HasMenu()) {
+  if (Engine::Scenes::ActiveName() == GAME_SCENE && !towardsMenu) {
     return;
   }
   TapEscape();

@@ -12,6 +12,13 @@
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
 #include "screen/dialogs/Dialog.h"
+#include "screen/dialogs/DialogPause.h"
+
+// The level selection is named by its world once the build has one.
+#if __has_include("menus/LevelsController.h")
+#include "menus/LevelsController.h"
+#define MONKEY_LEVEL_SELECTION 1
+#endif
 
 namespace ScreenProbe {
 namespace {
@@ -54,6 +61,11 @@ bool HasMenu() { return Engine::Runtime::Current().HasScene(MENU_SCREEN); }
 
 std::string Name() {
   std::string name = Engine::Scenes::ActiveName();
+#if defined(MONKEY_LEVEL_SELECTION)
+  for (LevelsController* levels : Engine::FindAll<LevelsController>()) {
+    name += " / world " + std::to_string(levels->GameWorld() + 1);
+  }
+#endif
   bool dialogShown = false;
   for (Dialog* dialog : Engine::FindAll<Dialog>()) {
     name += " / " + dialog->Object().Name();
@@ -126,9 +138,16 @@ int LevelShown() {
   return controllers.front()->World() * GameController::LEVELS_PER_WORLD + controllers.front()->Level();
 }
 
+bool GameScreenLeadsHome() {
+  // The pause dialog's buttons are the game screen's only way out.
+  return !Engine::FindAll<DialogPause>(true).empty();
+}
+
+bool HomeIsMenu() { return HasMenu() && (Engine::Scenes::ActiveName() != GAME_SCENE || GameScreenLeadsHome()); }
+
 bool AtHome() {
   const std::string& scene = Engine::Scenes::ActiveName();
-  if (HasMenu()) {
+  if (HomeIsMenu()) {
     return scene == MENU_SCREEN && Engine::PointerEvents::TopBlocker() == nullptr &&
            std::none_of(std::begin(PANELS), std::end(PANELS), [](const char* panel) { return PanelOpen(panel); });
   }
@@ -139,5 +158,7 @@ bool AtHome() {
   return !controllers.empty() && controllers.front()->Started() && !controllers.front()->InputBlocked() &&
          controllers.front()->Field().State() == eFieldState::IDLE;
 }
+
+std::string Home() { return HomeIsMenu() ? "the main menu" : "a level ready for a move"; }
 
 }  // namespace ScreenProbe

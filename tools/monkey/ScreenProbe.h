@@ -35,9 +35,12 @@ const VisibleControl* FindControl(const std::vector<VisibleControl>& controls, c
 // The game screen's level (0..62), or -1 on another screen.
 int LevelShown();
 
-// The rescue's goal: the main menu with nothing open over it, or, in a build without the
-// menu, the game screen ready for a move with no dialog up.
+// The rescue's goal: the main menu with nothing open over it; or, in a build without the
+// menu or on a game screen with no way out yet, the level ready for a move with no dialog up.
 bool AtHome();
+bool HomeIsMenu();
+// What AtHome means on the screen shown now, for the report of a soft-lock.
+std::string Home();
 bool HasMenu();
 
 }  // namespace ScreenProbe
