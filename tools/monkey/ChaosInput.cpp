@@ -19,13 +19,16 @@ using Engine::GamepadButton;
 using Engine::Key;
 using Kind = HandEvent::Kind;
 
-const std::vector<Key> KEYS = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Escape, Key::Enter, Key::Space,
-                               Key::R, Key::Z, Key::H, Key::F11, Key::Tab, Key::AcBack};
+const std::vector<Key> KEYS = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter, Key::Space,
+                               Key::R, Key::Z, Key::H, Key::F11, Key::Tab};
+// Back (which quits from the menu) has its own, smaller share, or a burst would nearly
+// always hold one and the monkey would see little but the menu's first second.
+const std::vector<Key> BACK_KEYS = {Key::Escape, Key::AcBack};
 const std::vector<Key> FOCUS_KEYS = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Tab};
 const std::vector<Key> PRESS_KEYS = {Key::Enter, Key::Space};
-const std::vector<GamepadButton> BUTTONS = {GamepadButton::A,       GamepadButton::B,        GamepadButton::X,
-                                            GamepadButton::Y,       GamepadButton::Start,    GamepadButton::DpadUp,
-                                            GamepadButton::DpadDown, GamepadButton::DpadLeft, GamepadButton::DpadRight};
+const std::vector<GamepadButton> BUTTONS = {GamepadButton::A,        GamepadButton::X,        GamepadButton::Y,
+                                            GamepadButton::Start,    GamepadButton::DpadUp,   GamepadButton::DpadDown,
+                                            GamepadButton::DpadLeft, GamepadButton::DpadRight};
 // From a phone held upright to a 21:9 monitor, and the usual desktop window between.
 const std::vector<Engine::ScreenSize> SCREENS = {{720, 1560}, {2520, 1080}, {1280, 800}, {1920, 1080},
                                                  {1080, 2400}, {800, 600},  {1560, 720}};
@@ -79,8 +82,11 @@ void ChaosInput::ChoosePace() {
 }
 
 void ChaosInput::Act(bool instant) {
-  static const std::vector<int> weights = {30, 15, 6, 12, 5, 10, 4, 2, 10};
+  static const std::vector<int> weights = {30, 15, 6, 12, 5, 10, 4, 2, 10, 2};
   switch (random_.Weighted(weights)) {
+    case 9:
+      GoBack(instant);
+      break;
     case 0:
       TapKey(instant);
       break;
@@ -172,6 +178,17 @@ int ChaosInput::HoldFrames(bool instant) {
 void ChaosInput::Tap(Engine::Key key) {
   hands_.Schedule(0, HandEvent::OfKey(Kind::KeyDown, key));
   hands_.Schedule(random_.Between(1, 6), HandEvent::OfKey(Kind::KeyUp, key));
+}
+
+void ChaosInput::GoBack(bool instant) {
+  if (random_.Chance(0.25)) {
+    hands_.Schedule(0, HandEvent::OfPad(Kind::PadDown, GamepadButton::B));
+    hands_.Schedule(HoldFrames(instant), HandEvent::OfPad(Kind::PadUp, GamepadButton::B));
+    return;
+  }
+  const Key key = random_.Pick(BACK_KEYS);
+  hands_.Schedule(0, HandEvent::OfKey(Kind::KeyDown, key));
+  hands_.Schedule(HoldFrames(instant), HandEvent::OfKey(Kind::KeyUp, key));
 }
 
 void ChaosInput::TapKey(bool instant) {

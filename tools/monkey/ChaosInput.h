@@ -31,6 +31,7 @@ class ChaosInput {
 
   void Tap(Engine::Key key);
   void TapKey(bool instant);
+  void GoBack(bool instant);
   void TapPointer(Engine::Vec2 at, bool instant);
   void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames);
   void Swipe();
