@@ -78,7 +78,8 @@ std::string Name() {
     }
   }
   if (!dialogShown) {
-    if (Engine::InputBlocker* blocker = Engine::PointerEvents::TopBlocker()) {
+    const Engine::InputBlocker* blocker = Engine::PointerEvents::TopBlocker();
+    if (blocker != nullptr && name.find(" / " + blocker->Object().Name()) == std::string::npos) {
       name += " / " + blocker->Object().Name();
     }
   }
