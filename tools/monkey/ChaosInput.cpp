@@ -263,9 +263,18 @@ void ChaosInput::PressAControl() {
     TapPointer(AnyPoint(), false);
     return;
   }
-  const VisibleControl& control = random_.Pick(controls);
-  log_.Write(frame_, "press " + control.name);
-  TapPointer(control.pixels, false);
+  // The least pressed of a few drawn, so a screen's rarer ways on (a world's icon among 21
+  // level signs, the trophy button) are taken too.
+  const VisibleControl* control = &random_.Pick(controls);
+  for (int draw = 0; draw < 2; ++draw) {
+    const VisibleControl& other = random_.Pick(controls);
+    if (pressed_[other.name] < pressed_[control->name]) {
+      control = &other;
+    }
+  }
+  ++pressed_[control->name];
+  log_.Write(frame_, "press " + control->name);
+  TapPointer(control->pixels, false);
 }
 
 void ChaosInput::ChooseLevel() {

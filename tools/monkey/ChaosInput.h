@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
@@ -52,4 +54,5 @@ class ChaosInput {
   Pace pace_ = Pace::Human;
   int paceFramesLeft_ = 0;
   int waitFrames_ = 0;
+  std::map<std::string, int> pressed_;  // presses by the control's name
 };
