@@ -12,7 +12,14 @@ void AchievementItem::Configure(const nlohmann::json& json) {
   fields.String("text", [this](const std::string& path) { _textPath = path; });
 }
 
-void AchievementItem::Awake() {
+void AchievementItem::Awake() { Bind(); }
+
+// On first use: the menu fills its rows while their panel is still hidden, before they wake.
+void AchievementItem::Bind() const {
+  if (_bound) {
+    return;
+  }
+  _bound = true;
   if (Engine::SceneObject* picture = Object().FindChild(_imagePath)) {
     _image = picture->GetComponent<Engine::Image>();
   }
@@ -23,6 +30,7 @@ void AchievementItem::Awake() {
 
 void AchievementItem::SetAchievement(const AchievementDef& def, bool unlocked,
                                      std::shared_ptr<const Engine::Sprite> lockedSprite) {
+  Bind();
   Engine::Label* text = _text.Get();
   Engine::Image* image = _image.Get();
   if (unlocked) {

@@ -21,8 +21,14 @@ class AchievementItem : public Engine::Component {
  public:
   void SetAchievement(const AchievementDef& def, bool unlocked, std::shared_ptr<const Engine::Sprite> lockedSprite);
 
-  Engine::Image* Picture() const { return _image.Get(); }
-  Engine::Label* Text() const { return _text.Get(); }
+  Engine::Image* Picture() const {
+    Bind();
+    return _image.Get();
+  }
+  Engine::Label* Text() const {
+    Bind();
+    return _text.Get();
+  }
 
   // Members: "image", "text" (child paths of the picture and the label).
   void Configure(const nlohmann::json& json);
@@ -31,8 +37,11 @@ class AchievementItem : public Engine::Component {
   void Awake() override;
 
  private:
-  Engine::Ref<Engine::Image> _image;
-  Engine::Ref<Engine::Label> _text;
+  void Bind() const;
+
+  mutable bool _bound = false;
+  mutable Engine::Ref<Engine::Image> _image;
+  mutable Engine::Ref<Engine::Label> _text;
   std::string _imagePath;
   std::string _textPath;
 };

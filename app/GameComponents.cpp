@@ -4,6 +4,7 @@
 #include "field/FieldComponents.h"
 #include "lib/particles/ParticleComponents.h"
 #include "lib/ui/UiComponents.h"
+#include "menus/LevelComponents.h"
 #include "progress/ProgressComponents.h"
 #include "scenery/SceneryComponents.h"
 #include "screen/ScreenFrameComponents.h"
@@ -18,4 +19,5 @@ void RegisterGameComponents() {
   RegisterFieldComponents();
   RegisterScreenFrameComponents();
   RegisterDialogComponents();
+  RegisterLevelComponents();
 }

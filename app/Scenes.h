@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/core/Runtime.h"
-
-inline constexpr const char* STARTUP_SCENE = "Startup";
+#include "menus/StartupScene.h"
 
 void RegisterScenes(Engine::Runtime& runtime);

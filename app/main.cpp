@@ -54,8 +54,11 @@ int main(int argc, char** argv) {
   InstallSaveServices();
   Engine::DebugDraw::SetEnabled(options.debugDraw);
   RegisterScenes(runtime);
-  // The menus are not built yet, so the game opens on a level.
-  const std::string scene = options.scene.empty() ? std::string(GAME_SCENE) : options.scene;
+  // A level asked for on the command line opens in the game scene; otherwise the game
+  // starts as a player meets it, with the start-up scene handing over to the menu.
+  const std::string scene = !options.scene.empty() ? options.scene
+                            : options.level        ? std::string(GAME_SCENE)
+                                                   : std::string(STARTUP_SCENE);
   if (!runtime.HasScene(scene)) {
     std::fprintf(stderr, "pairadise: there is no scene \"%s\"\n", scene.c_str());
     return 2;

@@ -34,12 +34,23 @@ void Globals::Awake() {
     _saveGame->Load();
   }
   SaveLoaded().Invoke();
+  // A new run goes on from the level played last, where the level selection opens.
+  if (const int last = LastLoadedLevel(); last >= 0 && last < LEVELS_COUNT) {
+    _levelIndex = last;
+  }
   const std::optional<std::string> text = Engine::Resources::Text(_levels);
   _levelsJSON = LevelDocument::Parse(text ? *text : std::string());
   if (!_levelsJSON.Ok()) {
     Engine::Log::Error("The level data \"" + _levels + "\" cannot be used: " + _levelsJSON.Error());
   }
   Engine::Localization::UseDeviceLanguage();
+}
+
+void Globals::SetLevelIndexToLoad(int index) {
+  _levelIndex = index;
+  if (index >= 0 && index < LEVELS_COUNT && _saveGame != nullptr && _saveGame->SaveGameData() != nullptr) {
+    SetLastLoadedLevel(index);
+  }
 }
 
 const LevelRecord* Globals::LevelJSON(int index) const {

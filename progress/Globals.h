@@ -29,8 +29,10 @@ class Globals : public Lib::Singleton::Singleton<Globals> {
 
   Globals();
 
+  // The level the game screen is to load: the one played last, also in the save record's
+  // lastLoadedLevel, so that a new run starts from it (written with the next save).
   int LevelIndexToLoad() const { return _levelIndex; }
-  void SetLevelIndexToLoad(int index) { _levelIndex = index; }
+  void SetLevelIndexToLoad(int index);
   bool ResetRestartAchievement() const { return _resetRestartAchievement; }
   void SetResetRestartAchievement(bool reset) { _resetRestartAchievement = reset; }
 

@@ -96,6 +96,7 @@ TEST(ContentLookups, PartsTheScreensFindByNameExist) {
       {"Levels Panel", "World0", "WorldIcon"},
       {"Levels Panel", "World1", "WorldIcon"},
       {"Levels Panel", "World2", "WorldIcon"},
+      {"Levels Panel", "World Name", "Label"},
       {"Levels Panel", "Signs", ""},
       {"Levels Panel", "Back", "Button"},
       {"Level Sign", "", "LevelButton"},

@@ -1,0 +1,118 @@
+// The level selection: the three world icons and, for the world shown, 21 signs in 3 rows of
+// 7. The signs fly out from the centre to their places when the screen opens, and into the
+// centre and out again when the player picks another world; the shown world's icon turns
+// from grey to full colour as its signs fly out and wobbles while the screen rests. An open
+// sign starts its level in the game screen; back returns to the main menu. Both leave
+// through the black overlay, and from the first press that leaves, no other press counts.
+//
+// The progress shown is the save record in memory, never the file: after a save that
+// failed, the file is older than the game's own record.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Color.h"
+#include "engine/tween/TweenHandle.h"
+
+class LevelButton;
+class WorldIcon;
+
+namespace Engine {
+class AudioSource;
+class Button;
+class CanvasGroup;
+class Label;
+class RectTransform;
+}  // namespace Engine
+
+class LevelsController : public Engine::Component {
+ public:
+  static constexpr int SFX_MENU_CLICK = 0;
+  static constexpr float TRANSITION_TIME = 0.35f;
+  static constexpr float ROW_STEP = 120.0f;
+  static constexpr float COLUMN_STEP = 130.0f;
+  static constexpr int WORLDS_COUNT = 3;
+  static constexpr int ROWS = 3;
+  static constexpr int COLUMNS = 7;
+  static constexpr int LEVELS_PER_WORLD = ROWS * COLUMNS;
+  // The signs' scale when gathered in the centre.
+  static constexpr float GATHERED_SCALE = 0.4f;
+  // Reference pixels the resting world icon wobbles by, at most, on each axis.
+  static constexpr float WOBBLE = 15.0f;
+  // Seconds of the black overlay's fade in or out.
+  static constexpr float FADE_TIME = 0.3f;
+  static constexpr const char* MENU_MUSIC = "music/MusicMenu";
+  // The text key of world w's name is WORLD_NAME_KEY followed by w.
+  static constexpr const char* WORLD_NAME_KEY = "world.";
+
+  enum class eLevelsState { IDLE = 0, IN = 1, OUT = 2 };
+
+  // What the scene sets up.
+  struct Setup {
+    std::array<WorldIcon*, WORLDS_COUNT> worlds{};
+    std::string signPrefab;
+    Engine::RectTransform* signsGroup = nullptr;
+    std::vector<std::shared_ptr<const Engine::AudioClip>> sfx;
+    Engine::Button* backButton = nullptr;
+    Engine::CanvasGroup* blackBg = nullptr;
+    Engine::Label* worldName = nullptr;
+    std::shared_ptr<const Engine::AudioClip> music;
+  };
+
+  void Configure(Setup setup);
+
+  void OnLevelSelected(int aLevel);
+  void OnWorldSelected(int aWorld);
+  void OnBack();
+  void PlaySound(int id);
+
+  // The world icon's grey at p = 0 up to its full colour at p = 1.
+  static Engine::Color WorldTint(float aPercent);
+
+  eLevelsState State() const { return _state; }
+  int GameWorld() const { return _gameWorld; }
+  // Once a press has chosen where to go, nothing else is taken.
+  bool Leaving() const { return _leaving; }
+  const std::vector<LevelButton*>& Signs() const { return _signs; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  // World icons to their worlds (only open worlds pressable), back to the menu.
+  void BindControls();
+  // The world of the level played last, or the nearest open one before it.
+  static int OpeningWorld();
+  // Entered only when its first level is open.
+  static bool WorldOpen(int world);
+  float Tick();
+  void CreateSigns();
+  // Rows of 7 around the group's centre, the first on top.
+  void LayOutSigns();
+  void LinkRowEnds();
+  void SetupSigns();
+  void PlaceSigns(float p);
+  void ShowWorldIcon(float p, Engine::Vec2 wobble);
+  void ShowWorldName();
+  void FadeIn();
+  void Leave(const char* scene);
+
+  Setup _setup;
+  std::vector<LevelButton*> _signs;
+  int _gameWorld = 0;
+  int _nextWorld = 0;
+  eLevelsState _state = eLevelsState::OUT;
+  float _time = 0.0f;
+  Engine::Ref<Engine::AudioSource> _audioSource;
+  bool _leaving = false;
+  Engine::TweenHandle _fade;
+};

@@ -1,0 +1,76 @@
+#include "menus/LevelsScene.h"
+
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/LevelsController.h"
+#include "menus/WorldIcon.h"
+#include "screen/CameraSize.h"
+#include "screen/SoundEffects.h"
+
+namespace {
+
+using Engine::SceneObject;
+
+constexpr const char* SIGN_TEMPLATE = "Level Sign";
+// The overlay is drawn over the panel.
+constexpr int PANEL_CANVAS_ORDER = 0;
+constexpr int OVERLAY_CANVAS_ORDER = 1;
+
+template <class T>
+T* Part(SceneObject* root, const std::string& path) {
+  SceneObject* child = root != nullptr ? root->FindChild(path) : nullptr;
+  return child != nullptr ? child->GetComponent<T>() : nullptr;
+}
+
+SceneObject& Canvas(const char* name, int order) {
+  SceneObject& object = SceneObject::Create(name);
+  object.AddComponent<Engine::Canvas>().SetSortingOrder(order);
+  return object;
+}
+
+void BuildCamera() {
+  SceneObject& camera = SceneObject::Create("Main Camera");
+  camera.SetLocalPosition({0, 0, -10});
+  camera.AddComponent<Engine::Camera>().SetOrthographicSize(Engine::Camera::DEFAULT_HALF_HEIGHT);
+  camera.AddComponent<CameraSize>();
+}
+
+}  // namespace
+
+void BuildLevelsScene() {
+  BuildCamera();
+  Engine::Templates::Instantiate("Menu Background");
+  SceneObject& panelCanvas = Canvas("Levels", PANEL_CANVAS_ORDER);
+  SceneObject* panel = Engine::Templates::Instantiate("Levels Panel", &panelCanvas);
+  SceneObject& overlayCanvas = Canvas("Overlay", OVERLAY_CANVAS_ORDER);
+  SceneObject* overlay = Engine::Templates::Instantiate("Black Overlay", &overlayCanvas);
+
+  LevelsController::Setup setup;
+  for (int w = 0; w < LevelsController::WORLDS_COUNT; ++w) {
+    setup.worlds[static_cast<std::size_t>(w)] = Part<WorldIcon>(panel, "World" + std::to_string(w));
+  }
+  setup.signPrefab = SIGN_TEMPLATE;
+  setup.signsGroup = Part<Engine::RectTransform>(panel, "Signs");
+  const SoundEffects sounds = SoundEffects::Load();
+  for (int id = 0; id < sounds.Count(); ++id) {
+    setup.sfx.push_back(sounds.Clip(id));
+  }
+  setup.backButton = Part<Engine::Button>(panel, "Back");
+  setup.worldName = Part<Engine::Label>(panel, "World Name");
+  setup.blackBg = overlay != nullptr ? overlay->GetComponent<Engine::CanvasGroup>() : nullptr;
+  setup.music = Engine::Audio::Clip(LevelsController::MENU_MUSIC);
+
+  SceneObject& controller = SceneObject::Create("Levels Controller");
+  controller.AddComponent<Engine::AudioSource>();
+  controller.AddComponent<LevelsController>().Configure(std::move(setup));
+}

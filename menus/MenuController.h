@@ -1,0 +1,126 @@
+// The main menu: the animated title, the play, trophy and info buttons, the sound and music
+// toggles, the trophy panel with the scrolled list of achievements and the info panel. Play
+// leaves for the level selection through the black overlay; back (Escape, the system back
+// key, the gamepad's B) closes the open panel, and on the menu itself quits the game.
+// Everything it drives is set by the scene; keys and the gamepad reach the controls through
+// the engine's focus.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/TweenHandle.h"
+
+class AchievementDefs;
+
+namespace Engine {
+class Animator;
+class AudioSource;
+class Button;
+class CanvasGroup;
+class RectTransform;
+class SceneObject;
+class Toggle;
+}  // namespace Engine
+
+class MenuController : public Engine::Component {
+ public:
+  static constexpr int SFX_MENU_CLICK = 0;
+  static constexpr const char* LEVELS_SCENE = "Levels";
+  // Seconds of the black overlay's fade when the menu opens and when it leaves.
+  static constexpr float FADE_TIME = 0.3f;
+  // Seconds the title's intro plays before the title's own motion takes over.
+  static constexpr float TITLE_INTRO_TIME = 1.3f;
+  // Seconds between a press that closes the info panel and the panel going.
+  static constexpr float INFO_CLOSE_DELAY = 0.1f;
+  // Reference pixels from one trophy row's top to the next one's.
+  static constexpr float ACHIEVEMENT_ROW_PITCH = 124.0f;
+
+  // What the scene builds and hands over: the panels and their controls, the title's
+  // parts, the list's parent, the achievement texts and pictures, the sounds and the
+  // black overlay.
+  struct Setup {
+    Engine::SceneObject* menuPanel = nullptr;
+    Engine::SceneObject* trophyPanel = nullptr;
+    Engine::SceneObject* infoPanel = nullptr;
+    Engine::Button* playButton = nullptr;
+    Engine::Button* trophyButton = nullptr;
+    Engine::Button* infoButton = nullptr;
+    Engine::Button* backButton = nullptr;
+    Engine::RectTransform* toggles = nullptr;
+    Engine::Toggle* soundToggle = nullptr;
+    Engine::Toggle* musicToggle = nullptr;
+    Engine::Animator* titleAnimator = nullptr;
+    Engine::RectTransform* head = nullptr;
+    Engine::SceneObject* leaf = nullptr;
+    Engine::RectTransform* achievementsPanel = nullptr;
+    const AchievementDefs* achievementDefs = nullptr;
+    std::string achievementPrefab;
+    std::shared_ptr<const Engine::Sprite> achievementDisabled;
+    std::shared_ptr<const Engine::AudioClip> musicClip;
+    std::vector<std::shared_ptr<const Engine::AudioClip>> sfx;
+    Engine::CanvasGroup* blackBg = nullptr;
+  };
+
+  void Configure(Setup setup);
+
+  void OnPlay();
+  void OnTrophy();
+  void OnBack();
+  void OnInfoButton();
+  void OnToggleSound(bool on);
+  void OnToggleMusic(bool on);
+  // What back does: closes the trophy panel, or quits from the menu; nothing while a
+  // transition runs or the info panel is up (it closes on its own keys).
+  void Back();
+  void PlaySound(int id);
+
+  bool TrophyPanelShown() const;
+  bool InfoPanelShown() const;
+  // True from the press of Play on: the menu takes no more input.
+  bool Leaving() const { return _leaving; }
+  const Engine::TweenHandle& LeafTween() const { return _leafTween; }
+  const Setup& Parts() const { return _setup; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Bind();
+  void LinkBottomRow();
+  void ShowSettings();
+  bool BuildAchievementRow();
+  void BuildAchievementList();
+  void StartEntrance();
+  void PlayTitleIntro();
+  Engine::Routine TitleCo();
+  Engine::Routine TitleIntroCo();
+  Engine::Routine CloseInfoCo();
+  void FadeIn();
+  bool Transitioning() const;
+  void CloseInfo();
+  static bool ClosePressed();
+
+  Setup _setup;
+  bool _blockToggle = false;
+  bool _closingInfo = false;
+  bool _leaving = false;
+  bool _started = false;  // the menu's first frame is over
+  std::size_t _achievementRowsBuilt = 0;
+  Engine::TweenHandle _playPopTween;
+  Engine::TweenHandle _playBounceTween;
+  Engine::TweenHandle _trophyPopTween;
+  Engine::TweenHandle _togglesTween;
+  Engine::TweenHandle _leafTween;
+  Engine::TweenHandle _fadeTween;
+  Engine::RoutineId _titleIntroRoutine = 0;
+  Engine::AudioSource* _audioSource = nullptr;
+};

@@ -1,0 +1,101 @@
+#include "menus/MenuScene.h"
+
+#include <string>
+
+#include "achievements/AchievementDefs.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "menus/MenuController.h"
+#include "screen/CameraSize.h"
+#include "screen/SoundEffects.h"
+
+namespace {
+
+using Engine::SceneObject;
+
+constexpr const char* MENU_MUSIC = "music/MusicMenu";
+constexpr const char* ACHIEVEMENT_ROW = "Achievement Row";
+constexpr const char* ACHIEVEMENT_LOCKED = "achievements/locked";
+// The overlay is drawn over the panels.
+constexpr int PANELS_CANVAS_ORDER = 0;
+constexpr int OVERLAY_CANVAS_ORDER = 1;
+
+template <class T>
+T* Part(SceneObject* root, const char* path) {
+  SceneObject* child = root != nullptr ? root->FindChild(path) : nullptr;
+  return child != nullptr ? child->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* ComponentOf(SceneObject* object) {
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+SceneObject& Canvas(const char* name, int order) {
+  SceneObject& object = SceneObject::Create(name);
+  object.AddComponent<Engine::Canvas>().SetSortingOrder(order);
+  return object;
+}
+
+void BuildCamera() {
+  SceneObject& camera = SceneObject::Create("Main Camera");
+  camera.SetLocalPosition({0, 0, -10});
+  camera.AddComponent<Engine::Camera>().SetOrthographicSize(Engine::Camera::DEFAULT_HALF_HEIGHT);
+  camera.AddComponent<CameraSize>();
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+  BuildCamera();
+  Engine::Templates::Instantiate("Menu Background");
+  SceneObject* defs = Engine::Templates::Instantiate(AchievementDefs::PREFAB);
+
+  SceneObject& panels = Canvas("Menu", PANELS_CANVAS_ORDER);
+  SceneObject* menuPanel = Engine::Templates::Instantiate("Menu Panel", &panels);
+  SceneObject* titleAnchor = menuPanel != nullptr ? menuPanel->FindChild("Title Anchor") : nullptr;
+  SceneObject* title = titleAnchor != nullptr ? Engine::Templates::Instantiate("Menu Title", titleAnchor) : nullptr;
+  SceneObject* trophyPanel = Engine::Templates::Instantiate("Trophy Panel", &panels);
+  SceneObject* infoPanel = Engine::Templates::Instantiate("Info Panel", &panels);
+  SceneObject& overlayCanvas = Canvas("Overlay", OVERLAY_CANVAS_ORDER);
+  SceneObject* overlay = Engine::Templates::Instantiate("Black Overlay", &overlayCanvas);
+
+  MenuController::Setup setup;
+  setup.menuPanel = menuPanel;
+  setup.trophyPanel = trophyPanel;
+  setup.infoPanel = infoPanel;
+  setup.playButton = Part<Engine::Button>(menuPanel, "Play");
+  setup.trophyButton = Part<Engine::Button>(menuPanel, "Trophy");
+  setup.infoButton = Part<Engine::Button>(menuPanel, "Info");
+  setup.toggles = Part<Engine::RectTransform>(menuPanel, "Toggles");
+  setup.soundToggle = Part<Engine::Toggle>(menuPanel, "Toggles/Sound");
+  setup.musicToggle = Part<Engine::Toggle>(menuPanel, "Toggles/Music");
+  setup.backButton = Part<Engine::Button>(trophyPanel, "Back");
+  setup.titleAnimator = ComponentOf<Engine::Animator>(title);
+  setup.head = Part<Engine::RectTransform>(title, "Head");
+  setup.leaf = title != nullptr ? title->FindChild("Head/Leaf") : nullptr;
+  setup.achievementsPanel = Part<Engine::RectTransform>(trophyPanel, "Rows/Content");
+  setup.achievementDefs = ComponentOf<AchievementDefs>(defs);
+  setup.achievementPrefab = ACHIEVEMENT_ROW;
+  setup.achievementDisabled = Engine::Sprites::Get(ACHIEVEMENT_LOCKED);
+  setup.musicClip = Engine::Audio::Clip(MENU_MUSIC);
+  const SoundEffects sounds = SoundEffects::Load();
+  for (int id = 0; id < sounds.Count(); ++id) {
+    setup.sfx.push_back(sounds.Clip(id));
+  }
+  setup.blackBg = ComponentOf<Engine::CanvasGroup>(overlay);
+
+  SceneObject& controller = SceneObject::Create("Menu Controller");
+  controller.AddComponent<Engine::AudioSource>();
+  controller.AddComponent<MenuController>().Configure(std::move(setup));
+}

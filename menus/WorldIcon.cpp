@@ -1,0 +1,15 @@
+#include "menus/WorldIcon.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+void WorldIcon::Awake() {
+  _rect = Object().GetComponent<Engine::RectTransform>();
+  _image = Object().GetComponent<Engine::Image>();
+  _button = Object().GetComponent<Engine::Button>();
+  if (Engine::RectTransform* rect = _rect.Get()) {
+    _savePosition = rect->AnchoredPosition();
+  }
+}
