@@ -82,8 +82,11 @@ void ChaosInput::ChoosePace() {
 }
 
 void ChaosInput::Act(bool instant) {
-  static const std::vector<int> weights = {30, 15, 6, 12, 5, 10, 4, 2, 10, 2};
+  static const std::vector<int> weights = {30, 15, 6, 12, 5, 10, 4, 2, 10, 2, 1};
   switch (random_.Weighted(weights)) {
+    case 10:
+      LeaveWindow(instant);
+      break;
     case 9:
       GoBack(instant);
       break;
@@ -247,6 +250,13 @@ void ChaosInput::FlickStick() {
   const float travel = random_.Between(0.0f, 1.0f);
   hands_.Schedule(0, HandEvent::At(Kind::Stick, {travel * std::cos(angle), travel * std::sin(angle)}));
   hands_.Schedule(random_.Between(2, 50), HandEvent::At(Kind::Stick, {}));
+}
+
+void ChaosInput::LeaveWindow(bool instant) {
+  hands_.Schedule(0, HandEvent::Of(Kind::FocusLost));
+  // Back at once, after a glance at another window, or after a long while away.
+  hands_.Schedule(instant ? 0 : random_.Chance(0.2) ? random_.Between(200, 900) : random_.Between(1, 60),
+                  HandEvent::Of(Kind::FocusGained));
 }
 
 void ChaosInput::Resize() {

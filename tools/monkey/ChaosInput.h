@@ -1,5 +1,5 @@
-// The random player: keys, presses, drags, swipes, the wheel, the gamepad and window
-// resizes, at a pace that changes every few seconds between a person's (one act now and
+// The random player: keys, presses, drags, swipes, the wheel, the gamepad, window
+// resizes and the window losing its focus, at a pace that changes every few seconds between a person's (one act now and
 // then), a frantic one (an act every frame or two) and bursts of dozens of events in one
 // frame; in its steering spells, a player who means it: pressing the controls on screen,
 // the focused one with Enter, or picking a level to play; and in its solving spells one
@@ -41,6 +41,7 @@ class ChaosInput {
   void TapGamepad(bool instant);
   void FlickStick();
   void Resize();
+  void LeaveWindow(bool instant);
   void PressAControl();
   void ChooseLevel();
 

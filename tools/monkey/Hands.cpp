@@ -34,8 +34,24 @@ std::string Describe(const HandEvent& event) {
       return "stick " + at;
     case HandEvent::Kind::Resize:
       return "resize " + at;
+    case HandEvent::Kind::FocusLost:
+      return "focus-lost";
+    case HandEvent::Kind::FocusGained:
+      return "focus-gained";
   }
   return "?";
+}
+
+// The window's focus, where the engine has a signal for it.
+template <class Host>
+void TellFocus(Host& host, bool lost) {
+  if constexpr (requires { host.LoseFocus(); }) {
+    if (lost) {
+      host.LoseFocus();
+    } else {
+      host.GainFocus();
+    }
+  }
 }
 
 }  // namespace
@@ -47,6 +63,7 @@ void Hands::Attach(Engine::HeadlessHost& host) {
   padHeld_.clear();
   pointerHeld_ = false;
   stickOff_ = false;
+  focusLost_ = false;
 }
 
 void Hands::Schedule(int delayFrames, const HandEvent& event) {
@@ -76,6 +93,9 @@ void Hands::LetGo() {
   }
   if (stickOff_) {
     Inject(HandEvent::At(HandEvent::Kind::Stick, {}));
+  }
+  if (focusLost_) {
+    Inject(HandEvent::Of(HandEvent::Kind::FocusGained));
   }
 }
 
@@ -124,6 +144,11 @@ void Hands::Inject(const HandEvent& event) {
     case HandEvent::Kind::Resize:
       host_->GetRuntime().SetScreenSize(
           {static_cast<int>(event.position.x), static_cast<int>(event.position.y)});
+      break;
+    case HandEvent::Kind::FocusLost:
+    case HandEvent::Kind::FocusGained:
+      focusLost_ = event.kind == HandEvent::Kind::FocusLost;
+      TellFocus(*host_, focusLost_);
       break;
   }
 }

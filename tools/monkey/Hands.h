@@ -19,7 +19,20 @@ class HeadlessHost;
 }
 
 struct HandEvent {
-  enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Wheel, PadDown, PadUp, Stick, Resize };
+  enum class Kind {
+    KeyDown,
+    KeyUp,
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Wheel,
+    PadDown,
+    PadUp,
+    Stick,
+    Resize,
+    FocusLost,
+    FocusGained
+  };
   Kind kind = Kind::KeyDown;
   Engine::Key key = Engine::Key::Count;
   Engine::GamepadButton button = Engine::GamepadButton::Count;
@@ -35,6 +48,11 @@ struct HandEvent {
     HandEvent event;
     event.kind = kind;
     event.button = button;
+    return event;
+  }
+  static HandEvent Of(Kind kind) {
+    HandEvent event;
+    event.kind = kind;
     return event;
   }
   static HandEvent At(Kind kind, Engine::Vec2 position) {
@@ -76,4 +94,5 @@ class Hands {
   bool pointerHeld_ = false;
   Engine::Vec2 pointer_;
   bool stickOff_ = false;
+  bool focusLost_ = false;
 };

@@ -9,16 +9,12 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
 #include "field/GameField.h"
+#include "menus/LevelsController.h"
+#include "menus/MenuScene.h"
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
 #include "screen/dialogs/Dialog.h"
 #include "screen/dialogs/DialogPause.h"
-
-// The level selection is named by its world once the build has one.
-#if __has_include("menus/LevelsController.h")
-#include "menus/LevelsController.h"
-#define MONKEY_LEVEL_SELECTION 1
-#endif
 
 namespace ScreenProbe {
 namespace {
@@ -57,15 +53,13 @@ bool InsideOf(const Engine::SceneObject& object, const Engine::SceneObject& ance
 
 }  // namespace
 
-bool HasMenu() { return Engine::Runtime::Current().HasScene(MENU_SCREEN); }
+bool HasMenu() { return Engine::Runtime::Current().HasScene(MENU_SCENE); }
 
 std::string Name() {
   std::string name = Engine::Scenes::ActiveName();
-#if defined(MONKEY_LEVEL_SELECTION)
   for (LevelsController* levels : Engine::FindAll<LevelsController>()) {
     name += " / world " + std::to_string(levels->GameWorld() + 1);
   }
-#endif
   bool dialogShown = false;
   for (Dialog* dialog : Engine::FindAll<Dialog>()) {
     name += " / " + dialog->Object().Name();
@@ -149,7 +143,7 @@ bool HomeIsMenu() { return HasMenu() && (Engine::Scenes::ActiveName() != GAME_SC
 bool AtHome() {
   const std::string& scene = Engine::Scenes::ActiveName();
   if (HomeIsMenu()) {
-    return scene == MENU_SCREEN && Engine::PointerEvents::TopBlocker() == nullptr &&
+    return scene == MENU_SCENE && Engine::PointerEvents::TopBlocker() == nullptr &&
            std::none_of(std::begin(PANELS), std::end(PANELS), [](const char* panel) { return PanelOpen(panel); });
   }
   if (scene != GAME_SCENE || Engine::PointerEvents::TopBlocker() != nullptr || !Engine::FindAll<Dialog>().empty()) {

@@ -12,10 +12,6 @@ namespace Engine {
 class Selectable;
 }
 
-// The scenes the monkey knows by name; a scene the build does not register yet is passed by.
-inline constexpr const char* MENU_SCREEN = "Menu";
-inline constexpr const char* LEVELS_SCREEN = "Levels";
-
 struct VisibleControl {
   Engine::Selectable* selectable;
   Engine::Vec2 pixels;  // the centre, where a press lands on it
