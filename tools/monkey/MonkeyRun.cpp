@@ -10,6 +10,7 @@
 #include "progress/LevelSave.h"
 #include "tools/monkey/ChaosInput.h"
 #include "tools/monkey/EventLog.h"
+#include "tools/monkey/FrameWatchdog.h"
 #include "tools/monkey/Hands.h"
 #include "tools/monkey/LogWatch.h"
 #include "tools/monkey/MonkeyGame.h"
@@ -119,6 +120,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   const auto rescueEvery = static_cast<std::uint64_t>(options.rescueEvery / MonkeyGame::FRAME_SECONDS);
   const auto rescueWithin = static_cast<std::uint64_t>(options.rescueWithin / MonkeyGame::FRAME_SECONDS);
   const auto wallStart = std::chrono::steady_clock::now();
+  FrameWatchdog watchdog(options.seed, options.hangSeconds);
   bool rescuing = false;
   std::string screen = ScreenProbe::Name();
 
@@ -129,6 +131,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
       break;
     }
     Now().frame = frame;
+    watchdog.FrameStarts(frame);
     hands.SetFrame(frame);
     if (!rescuing && frame > 0 && frame % rescueEvery == 0) {
       rescuing = true;

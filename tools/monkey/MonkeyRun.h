@@ -16,6 +16,8 @@ struct MonkeyOptions {
   float rescueEvery = 30.0f;   // seconds of game time
   float rescueWithin = 8.0f;   // seconds of game time
   std::string tracePath;
+  // Seconds of wall time after which a frame that has not ended is a hang.
+  double hangSeconds = 120.0;
   // Every how many frames the frame is drawn (0: never); drawing is most of a frame's cost.
   std::uint64_t drawEvery = 60;
 };
