@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -48,18 +50,19 @@ int main(int argc, char** argv) {
   Engine::Localization::SetPreferredLanguage(options.language);
   Engine::Localization::UseDeviceLanguage();
 
-  Engine::Runtime runtime;
+  // Owned until the game loop takes it over: in the browser the loop outlives main().
+  auto runtime = std::make_unique<Engine::Runtime>();
   RegisterGameComponents();
   Engine::Prefabs::RegisterAll();
   InstallSaveServices();
   Engine::DebugDraw::SetEnabled(options.debugDraw);
-  RegisterScenes(runtime);
+  RegisterScenes(*runtime);
   // A level asked for on the command line opens in the game scene; otherwise the game
   // starts as a player meets it, with the start-up scene handing over to the menu.
   const std::string scene = !options.scene.empty() ? options.scene
                             : options.level        ? std::string(GAME_SCENE)
                                                    : std::string(STARTUP_SCENE);
-  if (!runtime.HasScene(scene)) {
+  if (!runtime->HasScene(scene)) {
     std::fprintf(stderr, "pairadise: there is no scene \"%s\"\n", scene.c_str());
     return 2;
   }
@@ -70,9 +73,9 @@ int main(int argc, char** argv) {
 
   std::string error;
   if (!options.screenshotFile.empty()) {
-    runtime.SetScreenSize({1280, 800});
-    runtime.LoadSceneNow(scene);
-    if (!Engine::RunOffscreen(runtime, options.frames, options.screenshotFile, error)) {
+    runtime->SetScreenSize({1280, 800});
+    runtime->LoadSceneNow(scene);
+    if (!Engine::RunOffscreen(*runtime, options.frames, options.screenshotFile, error)) {
       std::fprintf(stderr, "pairadise: %s\n", error.c_str());
       return 1;
     }
@@ -85,8 +88,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pairadise: %s\n", error.c_str());
     return 1;
   }
-  runtime.SetScreenSize(window->DrawableSize());
-  runtime.LoadSceneNow(scene);
-  Engine::RunGameLoop(runtime, *window, options.frames);
+  runtime->SetScreenSize(window->DrawableSize());
+  runtime->LoadSceneNow(scene);
+  Engine::RunGameLoop(std::move(runtime), std::move(window), options.frames);
   return 0;
 }

@@ -11,7 +11,7 @@
 #include "core/LevelDocument.h"
 #include "core/LevelRecord.h"
 #include "tools/levels/Generator.h"
-#include "tools/levels/Solver.h"
+#include "core/solver/Solver.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "field/DynamicItem.h"
 #include "field/GameScreenServices.h"
 #include "field/Layers.h"
+#include "field/MoveHistory.h"
 #include "field/StaticItem.h"
 #include "field/TopParticles.h"
 #include "progress/SaveGame.h"
@@ -30,9 +31,16 @@ void GameField::UpdateField() {
       UpdateItems();
       if (_input != eMove::NO_MOVE) {
         // The pieces' update may just have started a fight.
-        if (_state == eFieldState::IDLE && _board.Move(_input)) {
-          _state = eFieldState::MOVING;
-          _gameController->OnBoardMove();
+        if (_state == eFieldState::IDLE) {
+          const FieldSnapshot before = _history != nullptr ? Snapshot() : FieldSnapshot{};
+          const bool moved = _board.Move(_input);
+          if (_history != nullptr && (moved || _board.FruitMeetsHedgehog())) {
+            _history->Push(before);
+          }
+          if (moved) {
+            _state = eFieldState::MOVING;
+            _gameController->OnBoardMove();
+          }
         }
         _input = eMove::NO_MOVE;
       }

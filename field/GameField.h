@@ -12,10 +12,12 @@
 #include "core/IBoardListener.h"
 #include "core/LevelRecord.h"
 #include "core/Move.h"
+#include "field/FieldSnapshot.h"
 #include "field/eFieldState.h"
 
 class DynamicItem;
 class GameScreenServices;
+class MoveHistory;
 class StaticItem;
 
 class GameField final : public IBoardListener {
@@ -43,6 +45,18 @@ class GameField final : public IBoardListener {
   // record does not fit the board.
   bool LoadLevel(const LevelRecord& data);
   void UpdateField();
+
+  // Taking moves back (GameFieldUndo.cpp). With a history, each move the field plays leaves
+  // the position before it there, also a push into a touching hedgehog that moves nothing
+  // yet loses.
+  void SetHistory(MoveHistory* history) { _history = history; }
+  FieldSnapshot Snapshot() const;
+  // The snapshot's pieces stand on their tiles at once, in place of every piece there now;
+  // the field is idle and the move count is the snapshot's.
+  void Restore(const FieldSnapshot& snapshot);
+  // Takes the last move back while the field is idle; false, with nothing changed, at any
+  // other time or at the level's start.
+  bool Undo();
 
   // Reactions of the pieces.
   void InsideMud(DynamicItem& aItem);
@@ -75,6 +89,7 @@ class GameField final : public IBoardListener {
   void ChangeAchievementProperties(int aAchievement);
 
   GameScreenServices* _gameController;
+  MoveHistory* _history = nullptr;
   ::Board _board;
   eFieldState _state = eFieldState::START_DELAY;
   eMove _input = eMove::NO_MOVE;

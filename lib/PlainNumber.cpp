@@ -1,14 +1,9 @@
 #include "lib/PlainNumber.h"
 
-#include <charconv>
+#include "lib/FloatText.h"
 
 namespace Lib {
 
-std::string PlainNumber(float value) {
-  // The widest float in fixed notation, the smallest denormal, takes about fifty characters.
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
-}
+std::string PlainNumber(float value) { return FloatText(value, FloatStyle::Fixed); }
 
 }  // namespace Lib

@@ -56,7 +56,8 @@ void MenuController::Bind() {
   };
   for (const auto& [button, handler] : buttons) {
     if (button != nullptr) {
-      button->OnClick.Add(*this, [this, handler] { (this->*handler)(); });
+      // Copied by name: the browser build's compiler cannot capture a structured binding.
+      button->OnClick.Add(*this, [this, click = handler] { (this->*click)(); });
     }
   }
   if (_setup.soundToggle != nullptr) {

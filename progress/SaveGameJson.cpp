@@ -1,7 +1,8 @@
 #include "progress/SaveGameJson.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "lib/FloatText.h"
 
 namespace {
 
@@ -9,9 +10,7 @@ std::string Float(float value) {
   if (!std::isfinite(value)) {
     return "null";
   }
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, result.ptr);
+  std::string text = Lib::FloatText(value, Lib::FloatStyle::Shortest);
   // Written as a whole number, a float would read back as an integer, and -0 as 0.
   if (text.find_first_of(".e") == std::string::npos) {
     text += ".0";

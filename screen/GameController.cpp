@@ -12,11 +12,13 @@
 #include "engine/ui/Label.h"
 #include "field/GameField.h"
 #include "field/Layers.h"
+#include "field/MoveHistory.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
 #include "progress/Globals.h"
 #include "scenery/Sky.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
+#include "screen/UndoAndHint.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ void GameController::Start() {
   _levelStats.OnMinMovesChange.Add(this, &GameController::ShowMinMoves);
   _levelStats.OnMovesChange.Add(this, &GameController::ShowMoves);
   _gameField = std::make_unique<GameField>(*this);
+  _undoAndHint = &Object().AddComponent<UndoAndHint>();
+  _undoAndHint->Configure(*this, _setup.gameGUI, MoveHistory::RunWide());
   LoadLevel(levelIndex);
   Fade(1.0f, 0.0f, FADE_TIME);
 }
@@ -71,6 +75,7 @@ void GameController::LoadLevel(int levelIndex) {
   _levelStats.SetMinMoves(record->moves);
   _levelSolution = record->solution;
   _gameField->LoadLevel(*record);
+  _undoAndHint->BeginLevel(levelIndex);
   for (const std::string& name : _setup.backgrounds[static_cast<std::size_t>(_world)]) {
     Engine::Templates::Instantiate(name, _layers->Background());
   }
@@ -134,6 +139,7 @@ void GameController::ContinueAfterWin() {
 
 void GameController::OnLost() {
   _blockInput = true;
+  _undoAndHint->KeepHistoryForReload();
   if (_setup.gameGUI != nullptr) {
     _setup.gameGUI->SetActive(false);
   }

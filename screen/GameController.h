@@ -20,6 +20,7 @@
 
 class GameField;
 class Sky;
+class UndoAndHint;
 
 namespace Engine {
 class AudioSource;
@@ -98,6 +99,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   int _level = 0;
   LevelStats _levelStats;
   std::unique_ptr<GameField> _gameField;
+  UndoAndHint* _undoAndHint = nullptr;
   std::vector<int> _levelSolution;
   SoundEffects _sfx;
   Layers* _layers = nullptr;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are missing.
+# Installs the Debian packages listed in scripts/packages.txt (or the list given) that are missing.
 # Sourced by play.sh and test.sh; safe to run again (it installs nothing when all are there).
 set -euo pipefail
 
@@ -7,7 +7,7 @@ pairadise_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 pairadise_missing_packages() {
   local pkg
-  grep -v -E '^\s*(#|$)' "$pairadise_root/scripts/packages.txt" | while read -r pkg; do
+  grep -v -E '^\s*(#|$)' "${1:-$pairadise_root/scripts/packages.txt}" | while read -r pkg; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       echo "$pkg"
     fi
@@ -16,11 +16,11 @@ pairadise_missing_packages() {
 
 pairadise_install_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
-    echo "setup: this is not a Debian system; install the packages in scripts/packages.txt by hand." >&2
+    echo "setup: this is not a Debian system; install the packages in ${1:-scripts/packages.txt} by hand." >&2
     return 0
   fi
   local missing
-  missing="$(pairadise_missing_packages | tr '\n' ' ')"
+  missing="$(pairadise_missing_packages "${1:-}" | tr '\n' ' ')"
   [ -z "${missing// /}" ] && return 0
   echo "setup: installing $missing"
   local sudo=""

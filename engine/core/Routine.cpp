@@ -37,7 +37,7 @@ Routine::~Routine() {
   }
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
+Coro::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
   promise_type& promise = handle_.promise();
   promise.state = caller.promise().state;
   promise.continuation = caller;

@@ -8,15 +8,16 @@
 // object is destroyed or deactivated, or when it is stopped by hand.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
+
+#include "engine/core/Coroutine.h"
 
 namespace Engine {
 
 struct RoutineState {
   enum class Wait { None, Frame, GameTime, UnscaledTime, Until };
-  std::coroutine_handle<> leaf;  // the innermost routine of the chain, the one to resume
+  Coro::coroutine_handle<> leaf;  // the innermost routine of the chain, the one to resume
   Wait wait = Wait::None;
   std::uint64_t frame = 0;
   double until = 0.0;
@@ -28,21 +29,21 @@ class Routine {
  public:
   struct promise_type {
     RoutineState* state = nullptr;
-    std::coroutine_handle<> continuation;
+    Coro::coroutine_handle<> continuation;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Coro::suspend_always initial_suspend() noexcept { return {}; }
     auto final_suspend() noexcept {
       struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
+        Coro::coroutine_handle<> await_suspend(Coro::coroutine_handle<promise_type> self) noexcept {
           promise_type& promise = self.promise();
           if (promise.continuation && !promise.state->done) {
             promise.state->leaf = promise.continuation;
             return promise.continuation;
           }
           promise.state->done = true;
-          return std::noop_coroutine();
+          return Coro::noop_coroutine();
         }
         void await_resume() noexcept {}
       };
@@ -52,7 +53,7 @@ class Routine {
     // Logs the error and ends the whole chain: a caller never resumes after a failed step.
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = Coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
   Routine& operator=(Routine&& other) noexcept;
@@ -62,7 +63,7 @@ class Routine {
 
   // Awaiting a routine from inside another runs it as a part of the caller's chain.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle caller) noexcept;
+  Coro::coroutine_handle<> await_suspend(Handle caller) noexcept;
   void await_resume() const noexcept {}
 
   // Used by the scheduler: binds the chain state and runs up to the first co_await.

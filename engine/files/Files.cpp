@@ -12,8 +12,31 @@
 #include <system_error>
 #include <utility>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace Engine::Files {
 namespace {
+
+#if defined(__EMSCRIPTEN__)
+// In the browser the player's folder is kept in IndexedDB by the page (web/storage.js), which
+// mounts it here before the game starts.
+constexpr const char* BROWSER_PLAYER_FOLDER = "/player/";
+
+// The browser's copy is brought up to date after every change: a page can be closed at any
+// moment without a word.
+void PersistChanges() {
+  EM_ASM({
+    if (Module.persistPlayerFiles) {
+      Module.persistPlayerFiles();
+    }
+  });
+}
+#else
+// On a real disk the changes are flushed where they are made.
+void PersistChanges() {}
+#endif
 
 std::string& DirectoryOverride() {
   static std::string directory;
@@ -82,12 +105,16 @@ bool RemoveStaleTemporary(const std::string& temporary, std::string& error) {
 std::string DataDirectory() {
   std::string directory = DirectoryOverride();
   if (directory.empty()) {
+#if defined(__EMSCRIPTEN__)
+    directory = BROWSER_PLAYER_FOLDER;
+#else
     if (char* preferred = SDL_GetPrefPath("Pairadise", "Pairadise")) {
       directory = preferred;
       SDL_free(preferred);
     } else {
       directory = ".";
     }
+#endif
   }
   if (directory.back() != '/') {
     directory += '/';
@@ -188,6 +215,9 @@ bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::st
   if (!written && regular) {
     ::unlink(path.c_str());
   }
+  if (written) {
+    PersistChanges();
+  }
   return written;
 }
 
@@ -196,6 +226,7 @@ bool Delete(const std::string& path, std::string& error) {
     error = Reason("cannot delete", path);
     return false;
   }
+  PersistChanges();
   return true;
 }
 
@@ -205,6 +236,7 @@ bool Rename(const std::string& from, const std::string& to, std::string& error) 
     return false;
   }
   SyncDirectoryOf(to);
+  PersistChanges();
   return true;
 }
 

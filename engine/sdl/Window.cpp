@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -70,10 +74,6 @@ int RefreshRateOf(SDL_Window* window) {
   const int display = SDL_GetWindowDisplayIndex(window);
   return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
-
-// While the window cannot be seen the loop sleeps this long between frames unless an
-// event comes, so the game's timers still run without drawing.
-constexpr double HIDDEN_WAKE_SECONDS = 0.1;
 
 // The taskbar and the window switcher show the game's own icon; a missing one costs nothing.
 void ShowGameIcon(SDL_Window* window) {
@@ -318,8 +318,9 @@ void Window::Present() {
   } else {
     SDL_UpdateWindowSurface(impl_->window);
   }
-  impl_->Pace();
 }
+
+void Window::WaitForNextFrame() { impl_->Pace(); }
 
 bool Window::Showing() const {
   return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
@@ -340,28 +341,72 @@ void Window::ToggleFullscreen() {
 
 double Window::NowSeconds() const { return Impl::Seconds(); }
 
-void RunGameLoop(Runtime& runtime, Window& window, int maxFrames) {
-  double last = window.NowSeconds();
-  for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
-    if (!window.Showing()) {
-      window.WaitForEvents(HIDDEN_WAKE_SECONDS);
-    }
-    if (!window.PumpEvents(runtime.GetInput())) {
-      break;
-    }
-    runtime.SetScreenSize(window.DrawableSize());
-    const double now = window.NowSeconds();
-    runtime.Step(static_cast<float>(now - last));
-    last = now;
-    if (window.Showing()) {
-      DrawFrame(runtime, window.GetPainter());
-      window.Present();
-    }
-    if (runtime.QuitRequested()) {
-      break;
+GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
+    : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {}
+
+bool GameLoop::Step() {
+  if (maxFrames_ > 0 && frames_ >= maxFrames_) {
+    return false;
+  }
+  ++frames_;
+  if (!window_.PumpEvents(runtime_.GetInput())) {
+    return false;
+  }
+  runtime_.SetScreenSize(window_.DrawableSize());
+  const double now = window_.NowSeconds();
+  runtime_.Step(static_cast<float>(now - last_));
+  last_ = now;
+  if (window_.Showing()) {
+    DrawFrame(runtime_, window_.GetPainter());
+    window_.Present();
+  }
+  return !runtime_.QuitRequested();
+}
+
+#if defined(__EMSCRIPTEN__)
+
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames) {
+  // The browser owns the loop: it calls a frame before each repaint of the page, which also
+  // paces it, and a wait of ours would freeze the page. The game lives as long as the page.
+  struct Game {
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<Window> window;
+    GameLoop loop;
+  };
+  static Game* game = nullptr;
+  Runtime& running = *runtime;
+  Window& shown = *window;
+  game = new Game{std::move(runtime), std::move(window), GameLoop(running, shown, maxFrames)};
+  emscripten_set_main_loop(
+      [] {
+        if (!game->loop.Step()) {
+          emscripten_cancel_main_loop();
+          game->window.reset();
+        }
+      },
+      0, false);
+}
+
+#else
+
+// While the window cannot be seen the loop sleeps this long between frames unless an
+// event comes, so the game's timers still run without drawing.
+constexpr double HIDDEN_WAKE_SECONDS = 0.1;
+
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames) {
+  GameLoop loop(*runtime, *window, maxFrames);
+  while (loop.Step()) {
+    if (window->Showing()) {
+      window->WaitForNextFrame();
+    } else {
+      window->WaitForEvents(HIDDEN_WAKE_SECONDS);
     }
   }
+  window.reset();
+  runtime.reset();
 }
+
+#endif
 
 bool RunOffscreen(Runtime& runtime, int frames, const std::string& pngPath, std::string& error) {
   const ScreenSize size = runtime.GetScreenSize();

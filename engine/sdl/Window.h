@@ -32,6 +32,8 @@ class Window {
   Painter& GetPainter();
   // Shows the frame, then waits until the display is ready for the next one.
   void Present();
+  // Sleeps until the next frame may begin, at the display's pace.
+  void WaitForNextFrame();
   // False while the window is hidden or minimised: nothing drawn there can be seen.
   bool Showing() const;
   // Sleeps until an event arrives or the time is up.
@@ -46,10 +48,30 @@ class Window {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs and draws frames until the window closes, the game asks to quit (Application::Quit),
-// or maxFrames frames have run when it is positive. While the window cannot be seen the
-// game still runs, a few times a second and at every event, but draws nothing.
-void RunGameLoop(Runtime& runtime, Window& window, int maxFrames);
+// One frame of the running game at a time, so that one loop serves both drivers: the
+// desktop's, which calls it in turn at the display's pace, and the browser's, which calls it
+// once per display refresh.
+class GameLoop {
+ public:
+  GameLoop(Runtime& runtime, Window& window, int maxFrames);
+
+  // Reads the input, steps the game by the time since the last frame and draws it; false
+  // once the game is over: the window closed, the game asked to quit (Application::Quit),
+  // or maxFrames frames have run when it is positive.
+  bool Step();
+
+ private:
+  Runtime& runtime_;
+  Window& window_;
+  int maxFrames_;
+  int frames_ = 0;
+  double last_;
+};
+
+// Runs the game's frames until the game is over, then closes the window before the runtime
+// goes. On the desktop that happens before this returns; in the browser this returns at
+// once and the page calls the frames from then on, so the loop owns what it runs.
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames);
 
 // Runs frames of 1/60 s drawn offscreen at the runtime's screen size, with no window, until
 // frames have run or the game asks to quit, and saves the last one as a PNG; false with error

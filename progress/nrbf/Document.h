@@ -5,7 +5,6 @@
 // handful of allocations.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -14,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BitCast.h"
 #include "progress/nrbf/IdTable.h"
 #include "progress/nrbf/Types.h"
 
@@ -30,7 +30,7 @@ struct Primitive {
 
   bool AsBoolean() const { return bits != 0; }
   std::int32_t AsInt32() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)); }
-  float AsSingle() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
+  float AsSingle() const { return Engine::BitCast<float>(static_cast<std::uint32_t>(bits)); }
 };
 
 struct Value {

@@ -1,6 +1,6 @@
 #include "progress/nrbf/Writer.h"
 
-#include <bit>
+#include "engine/core/BitCast.h"
 
 namespace Nrbf {
 
@@ -14,7 +14,7 @@ void Writer::Int32(std::int32_t value) { LittleEndian(static_cast<std::uint32_t>
 
 void Writer::Boolean(bool value) { bytes_.push_back(value ? 1 : 0); }
 
-void Writer::Single(float value) { LittleEndian(std::bit_cast<std::uint32_t>(value), 4); }
+void Writer::Single(float value) { LittleEndian(Engine::BitCast<std::uint32_t>(value), 4); }
 
 void Writer::String(std::string_view text) {
   // The length in 7-bit groups, lowest first, always in its shortest form.

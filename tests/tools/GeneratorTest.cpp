@@ -5,7 +5,7 @@
 
 #include "tests/core/BoardPicture.h"
 #include "tools/levels/Generator.h"
-#include "tools/levels/Solver.h"
+#include "core/solver/Solver.h"
 
 namespace {
 

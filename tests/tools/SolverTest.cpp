@@ -7,8 +7,8 @@
 #include "tests/core/BoardPicture.h"
 #include "tests/core/CaseName.h"
 #include "tools/levels/Commands.h"
-#include "tools/levels/MoveOutcome.h"
-#include "tools/levels/Solver.h"
+#include "core/solver/MoveOutcome.h"
+#include "core/solver/Solver.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "core/Board.h"
-#include "tools/levels/Solver.h"
+#include "core/solver/Solver.h"
 
 namespace {
 

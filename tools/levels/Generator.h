@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/LevelRecord.h"
-#include "tools/levels/Solver.h"
+#include "core/solver/Solver.h"
 
 struct CountRange {
   int low = 0;

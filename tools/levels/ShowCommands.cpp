@@ -6,7 +6,7 @@
 #include "tools/levels/BoardDrawing.h"
 #include "tools/levels/Commands.h"
 #include "tools/levels/LevelNotes.h"
-#include "tools/levels/MoveOutcome.h"
+#include "core/solver/MoveOutcome.h"
 #include "tools/levels/ToolInput.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "tools/levels/BoardDrawing.h"
 #include "tools/levels/Commands.h"
 #include "tools/levels/LevelNotes.h"
-#include "tools/levels/MoveOutcome.h"
-#include "tools/levels/Solver.h"
+#include "core/solver/MoveOutcome.h"
+#include "core/solver/Solver.h"
 #include "tools/levels/ToolInput.h"
 #include "tools/levels/WorldTemplates.h"
 

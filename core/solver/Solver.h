@@ -1,4 +1,4 @@
-// Breadth-first search for the fewest moves that win a level, run on the game's own Board
+// Breadth-first search for the fewest moves that win a position, run on the game's own Board
 // with a listener that shows nothing. A position is the top codes of the level's tiles,
 // four bits each (at most 48 tiles, so three 64-bit words); floors never change.
 #pragma once
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/LevelRecord.h"
-#include "tools/levels/LargePageAllocator.h"
+#include "core/solver/LargePageAllocator.h"
 
 struct SolveResult {
   enum class Outcome { SOLVED, UNSOLVABLE, GAVE_UP, TOO_LONG, INVALID };

@@ -1,4 +1,4 @@
-#include "tools/levels/Solver.h"
+#include "core/solver/Solver.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "core/BasicBoard.h"
 #include "core/SilentBoardListener.h"
-#include "tools/levels/MoveOutcome.h"
+#include "core/solver/MoveOutcome.h"
 
 namespace {
 

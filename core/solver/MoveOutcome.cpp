@@ -1,4 +1,4 @@
-#include "tools/levels/MoveOutcome.h"
+#include "core/solver/MoveOutcome.h"
 
 bool IsLoss(MoveOutcome outcome) {
   return outcome == MoveOutcome::LOST_MUD || outcome == MoveOutcome::LOST_HEDGEHOG ||
