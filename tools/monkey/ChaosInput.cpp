@@ -77,7 +77,10 @@ void ChaosInput::ChoosePace() {
   if (pace_ == Pace::Solving) {
     // Long enough for the level's fade, its moves, the win and what follows it.
     paceFramesLeft_ = random_.Between(600, 1800);
-    ChooseLevel();
+    // The last level of a world now and then: what follows its win is rarer than a level's.
+    const bool lastOfAWorld = random_.Chance(0.3);
+    ChooseLevel(lastOfAWorld ? random_.Between(1, 3) * GameController::LEVELS_PER_WORLD - 1
+                             : random_.Between(0, Globals::LEVELS_COUNT - 1));
   }
 }
 
@@ -136,7 +139,7 @@ void ChaosInput::Steer() {
       Tap(Key::Escape);
       break;
     default:
-      ChooseLevel();
+      ChooseLevel(random_.Between(0, Globals::LEVELS_COUNT - 1));
       break;
   }
 }
@@ -287,11 +290,10 @@ void ChaosInput::PressAControl() {
   TapPointer(control->pixels, false);
 }
 
-void ChaosInput::ChooseLevel() {
+void ChaosInput::ChooseLevel(int level) {
   if (!Engine::Runtime::Current().HasScene(GAME_SCENE)) {
     return;
   }
-  const int level = random_.Between(0, Globals::LEVELS_COUNT - 1);
   log_.Write(frame_, "choose-level " + std::to_string(level));
   Globals::Instance().SetLevelIndexToLoad(level);
   Engine::Scenes::Load(GAME_SCENE);

@@ -43,7 +43,7 @@ class ChaosInput {
   void Resize();
   void LeaveWindow(bool instant);
   void PressAControl();
-  void ChooseLevel();
+  void ChooseLevel(int level);
 
   Engine::Vec2 AnyPoint();
   int HoldFrames(bool instant);
