@@ -13,9 +13,9 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 hash_of() { grep -o 'hash [0-9a-f]*' <<<"$1" | cut -d' ' -f2; }
 replay_seed=$(( (RANDOM << 15 | RANDOM) % 1000000 ))
-play_twice() { "$monkey" --seed "$replay_seed" --frames 2400 --rescue-every 15 2>&1; }
-first="$(play_twice)" || { echo "$first" >&2; exit 1; }
-second="$(play_twice)" || { echo "$second" >&2; exit 1; }
+play_replay_seed() { "$monkey" --seed "$replay_seed" --frames 2400 --rescue-every 15 2>&1; }
+first="$(play_replay_seed)" || { echo "$first" >&2; exit 1; }
+second="$(play_replay_seed)" || { echo "$second" >&2; exit 1; }
 if [ -z "$(hash_of "$first")" ] || [ "$(hash_of "$first")" != "$(hash_of "$second")" ]; then
   echo "$name: seed $replay_seed played twice did not repeat itself:" >&2
   echo "$first" >&2
