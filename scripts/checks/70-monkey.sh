@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${PAIRADISE_BUILD_DIR:-$root/build/test}"
 monkey="$build/tools/pairadise-monkey"
-name="60-monkey"
+name="70-monkey"
 [ -x "$monkey" ] || { echo "$name: $monkey was not built" >&2; exit 1; }
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
