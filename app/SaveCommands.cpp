@@ -5,12 +5,21 @@
 #include "achievements/AchievementManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/Files.h"
+#include "progress/Globals.h"
 #include "progress/SaveGame.h"
 #include "progress/SaveGameJson.h"
 
 void ApplySaveOptions(const CommandLine& options) { Engine::Files::SetDataDirectory(options.dataDir); }
 
 void InstallSaveServices() { AchievementManager::Install(); }
+
+void SaveProgressOnExit() {
+  if (!AchievementManager::IsAlive() || !Globals::IsAlive()) {
+    return;
+  }
+  AchievementManager::Instance().Save();
+  Globals::Instance().Save();
+}
 
 int ClearSave() {
   Engine::Runtime runtime;

@@ -17,3 +17,6 @@ int ClearSave();
 // the record is not what the file holds (the file cannot be read, a save cannot be
 // written), or when the output cannot be written.
 int PrintSave(const CommandLine& options);
+
+// Writes the achievements' progress kept in memory with the save, when the game ends.
+void SaveProgressOnExit();

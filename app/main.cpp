@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
   }
   runtime->SetScreenSize(window->DrawableSize());
   runtime->LoadSceneNow(scene);
-  Engine::RunGameLoop(std::move(runtime), std::move(window), options.frames);
+  // SDL turns SIGTERM and SIGINT into the window's close event: the loop ends after the
+  // frame in hand, so a save in that frame is already whole. What the achievements counted
+  // since the last save (play time, restarts, encounters) is written on the way out.
+  Engine::RunGameLoop(std::move(runtime), std::move(window), options.frames, SaveProgressOnExit);
   return 0;
 }

@@ -1,5 +1,8 @@
 #include "screen/BackgroundLoader.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ConfigFields.h"
@@ -7,6 +10,44 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+
+namespace {
+
+// The pixels of the last picture decoded: a restart, a retry or the next level of the same
+// world builds its background from them instead of decoding the file again, which is most
+// of a level's load. One picture's pixels at most; each scene still gets a texture of its
+// own, which goes with it.
+struct DecodedPicture {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> argb;
+};
+
+DecodedPicture& LastDecoded() {
+  static DecodedPicture picture;
+  return picture;
+}
+
+std::shared_ptr<Engine::Texture> Remembered(const DecodedPicture& picture) {
+  return Engine::Texture::FromPixels(picture.width, picture.height, picture.argb);
+}
+
+void Remember(const std::string& name, const Engine::Texture& texture) {
+  DecodedPicture& picture = LastDecoded();
+  picture.name = name;
+  picture.width = texture.Width();
+  picture.height = texture.Height();
+  picture.argb.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+  std::size_t at = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      picture.argb[at++] = texture.PixelAt(x, y);
+    }
+  }
+}
+
+}  // namespace
 
 void BackgroundLoader::Configure(const nlohmann::json& json) {
   Engine::ConfigFields fields(json, "BackgroundLoader", Object());
@@ -20,18 +61,9 @@ void BackgroundLoader::Awake() {
                        "\".");
     return;
   }
-  // Without its picture the background keeps the sprite it was given, so the screen still
-  // shows something.
-  const auto bytes = Engine::Resources::Bytes(_bgName);
-  if (!bytes) {
-    Engine::Log::Error("Background \"" + _bgName + "\" could not be read; the background keeps its sprite.");
-    return;
-  }
-  std::string error;
-  auto texture = Engine::Texture::Decode(std::span<const std::uint8_t>(*bytes), error);
+  const DecodedPicture& last = LastDecoded();
+  auto texture = !_bgName.empty() && last.name == _bgName && !last.argb.empty() ? Remembered(last) : Decoded();
   if (!texture) {
-    Engine::Log::Error("Background \"" + _bgName + "\" is not a picture (" + error +
-                       "); the background keeps its sprite.");
     return;
   }
   // Built pictures have the art's pixels per unit, so the picture covers the same area as
@@ -43,8 +75,27 @@ void BackgroundLoader::Awake() {
   _renderer->SetSprite(_sprite);
 }
 
+std::shared_ptr<Engine::Texture> BackgroundLoader::Decoded() const {
+  // Without its picture the background keeps the sprite it was given, so the screen still
+  // shows something.
+  const auto bytes = Engine::Resources::Bytes(_bgName);
+  if (!bytes) {
+    Engine::Log::Error("Background \"" + _bgName + "\" could not be read; the background keeps its sprite.");
+    return nullptr;
+  }
+  std::string error;
+  auto texture = Engine::Texture::Decode(std::span<const std::uint8_t>(*bytes), error);
+  if (!texture) {
+    Engine::Log::Error("Background \"" + _bgName + "\" is not a picture (" + error +
+                       "); the background keeps its sprite.");
+    return nullptr;
+  }
+  Remember(_bgName, *texture);
+  return texture;
+}
+
 void BackgroundLoader::OnDestroy() {
-  if (_renderer != nullptr && _renderer->GetSprite() == _sprite) {
+  if (_sprite && _renderer != nullptr && _renderer->GetSprite() == _sprite) {
     _renderer->SetSprite(nullptr);
   }
   _sprite.reset();

@@ -1,6 +1,7 @@
 // Gives the sprite renderer on its object its picture from an encoded image (PNG or JPEG)
 // stored as a byte resource. The picture belongs to this component and goes with it, so
-// reloading a scene again and again never piles up pictures.
+// reloading a scene again and again never piles up pictures; only the pixels of the last
+// picture decoded are kept, so reloading the same background needs no second decoding.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,8 @@ class BackgroundLoader : public Engine::Component {
   void OnDestroy() override;
 
  private:
+  std::shared_ptr<Engine::Texture> Decoded() const;
+
   std::string _bgName;
   std::shared_ptr<const Engine::Sprite> _sprite;
   // On the same object, so it lives exactly as long as this component; it is already

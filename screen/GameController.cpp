@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "achievements/AchievementManager.h"
 #include "core/Move.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "field/GameField.h"
@@ -15,28 +17,21 @@
 #include "field/MoveHistory.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
 #include "progress/Globals.h"
+#include "progress/MusicPlayer.h"
 #include "scenery/Sky.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
 #include "screen/UndoAndHint.h"
+#include "screen/dialogs/DialogAchievement.h"
+#include "screen/dialogs/DialogCongrats.h"
+#include "screen/dialogs/DialogPause.h"
+#include "screen/dialogs/DialogWin.h"
 
 namespace {
 
-// The arrow key that went down this frame, in the order of the move directions.
-eMove ArrowKeyMove() {
-  constexpr std::pair<Engine::Key, eMove> ARROWS[] = {
-      {Engine::Key::Right, eMove::RIGHT},
-      {Engine::Key::Up, eMove::UP},
-      {Engine::Key::Left, eMove::LEFT},
-      {Engine::Key::Down, eMove::DOWN},
-  };
-  for (const auto& [key, move] : ARROWS) {
-    if (Engine::Input::KeyDown(key)) {
-      return move;
-    }
-  }
-  return eMove::NO_MOVE;
-}
+using Achievements = AchievementManager;
+
+constexpr const char* MUSIC_PREFIX = "music/Music";
 
 }  // namespace
 
@@ -53,7 +48,15 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-  const int levelIndex = Globals::Instance().LevelIndexToLoad();
+  _swipeHandler = std::make_unique<SwipeHandler>([this](eMove direction) { OnSwipe(direction); },
+                                                 [] { return Engine::Input::IsPointerOverControl(); });
+  Globals& globals = Globals::Instance();
+  if (globals.ResetRestartAchievement()) {
+    Achievements::Instance().ResetProperty(Achievements::PROPERTY_RESTART_10);
+    Achievements::Instance().ResetProperty(Achievements::PROPERTY_RESTART_20);
+  }
+  globals.SetResetRestartAchievement(true);
+  const int levelIndex = globals.LevelIndexToLoad();
   _world = levelIndex / LEVELS_PER_WORLD;
   _level = levelIndex % LEVELS_PER_WORLD;
   _sfx = SoundEffects::Load();
@@ -63,7 +66,30 @@ void GameController::Start() {
   _undoAndHint = &Object().AddComponent<UndoAndHint>();
   _undoAndHint->Configure(*this, _setup.gameGUI, MoveHistory::RunWide());
   LoadLevel(levelIndex);
-  Fade(1.0f, 0.0f, FADE_TIME);
+  if (_setup.dialogPause != nullptr) {
+    _setup.dialogPause->SetActions({[this] { PlaySound(SFX_MENU_CLICK); }, [this] { PlayMusic(); },
+                                    [this] { StopMusic(); }});
+    _setup.dialogPause->OnButton.Add(*this, [this](const std::string& name) { OnPauseButton(name); });
+  }
+  if (_setup.gameGUI != nullptr) {
+    BindGuiButton("Pause", [this] { OnGuiPause(); });
+    BindGuiButton("Restart", [this] { OnGuiRestart(); });
+  }
+  if (_setup.dialogWin != nullptr) {
+    _setup.dialogWin->OnButton.Add(*this, [this](const std::string& name) { OnWinButton(name); });
+  }
+  _musicClip = Engine::Audio::Clip(MUSIC_PREFIX + std::to_string(_world));
+  PlayMusic();
+  if (!ShowTutorial()) {
+    Fade(1.0f, 0.0f, FADE_TIME);
+  }
+}
+
+void GameController::BindGuiButton(const char* name, std::function<void()> press) {
+  Engine::SceneObject* child = _setup.gameGUI->FindChild(name);
+  if (auto* button = child != nullptr ? child->GetComponent<Engine::Button>() : nullptr) {
+    button->OnClick.Add(*this, std::move(press));
+  }
 }
 
 void GameController::LoadLevel(int levelIndex) {
@@ -83,17 +109,67 @@ void GameController::LoadLevel(int levelIndex) {
     _setup.sky->EnableClouds(_world < 2);
     _setup.sky->EnableSunRay(_world == 0);
   }
+  _swipe = eMove::NO_MOVE;
 }
 
 void GameController::Update() {
+  HandleFocus();
+  UpdateInput();
   GameField& field = *_gameField;
-  const eMove move = ArrowKeyMove();
-  field.SetInput(field.State() == eFieldState::IDLE && !_blockInput ? move : eMove::NO_MOVE);
+  field.SetInput(GetInput());
+  if (field.State() != eFieldState::IDLE || _blockInput) {
+    field.SetInput(eMove::NO_MOVE);
+    if (_blockInput) {
+      return;
+    }
+  }
+  if (!DialogVisible()) {
+    field.UpdateField();
+    Achievements& achievements = Achievements::Instance();
+    const float frame = Engine::Time::DeltaTime();
+    achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_30MIN, frame);
+    achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_2HOD, frame);
+    if (achievements.CheckBatchAchievement(Achievements::PROPTAG_GAME_TIME)) {
+      achievements.Save();
+      Globals::Instance().Save();
+      ShowAchievement();
+    }
+    _levelStats.AddLevelTime(frame);
+  }
   if (_blockInput) {
     return;
   }
-  field.UpdateField();
-  _levelStats.AddLevelTime(Engine::Time::DeltaTime());
+  HandleKeys();
+}
+
+bool GameController::DialogVisible() const {
+  const auto active = [](const Engine::Component* dialog) {
+    return dialog != nullptr && dialog->Object().ActiveSelf();
+  };
+  return active(_setup.dialogCongrats) || active(_setup.dialogPause) || active(_setup.dialogWin) ||
+         active(_setup.dialogAchievement);
+}
+
+GameController::eMode GameController::Mode() const {
+  if (_leaving) {
+    return eMode::LEAVING;
+  }
+  if (_setup.dialogAchievement != nullptr && _setup.dialogAchievement->Object().ActiveSelf()) {
+    return eMode::ACHIEVEMENT;
+  }
+  if (_setup.dialogCongrats != nullptr && _setup.dialogCongrats->Object().ActiveSelf()) {
+    return eMode::CONGRATULATION;
+  }
+  if (_won) {
+    return _blockInput ? eMode::WON : eMode::WIN_CHOICE;
+  }
+  if (_tutorial) {
+    return eMode::TUTORIAL;
+  }
+  if (_paused) {
+    return eMode::PAUSED;
+  }
+  return _blockInput ? eMode::OPENING : eMode::PLAYING;
 }
 
 const StaticItemArray& GameController::WorldItems(int world) const {
@@ -109,44 +185,42 @@ void GameController::PlaySound(int id) {
   }
 }
 
+void GameController::PlayMusic() {
+  if (_musicClip) {
+    MusicPlayer::Instance().PlayMusic(_musicClip, true, false);
+  }
+}
+
+void GameController::StopMusic() { MusicPlayer::Instance().StopMusic(); }
+
+void GameController::ShowGameGui(bool shown) {
+  if (_setup.gameGUI != nullptr) {
+    _setup.gameGUI->SetActive(shown);
+  }
+}
+
 void GameController::OnBoardMove() { _levelStats.IncrementMoves(); }
 
 void GameController::OnWin() {
   _blockInput = true;
-  if (_setup.gameGUI != nullptr) {
-    _setup.gameGUI->SetActive(false);
-  }
+  _won = true;
+  ShowGameGui(false);
   const int stars = _levelStats.CalculateStars();
-  LevelProgress::SaveStars(LevelIndex(), stars);
+  const bool firstTime = LevelProgress::SaveStars(LevelIndex(), stars);
+  CheckAchievements(firstTime);
   LevelProgress::UnlockNextLevel(LevelProgress::GetNextLevel(LevelIndex()));
-  Globals::Instance().Save();
-  ContinueAfterWin();
+  SaveProgress();
+  StartWinSequence(stars);
   PlaySound(SFX_LEVEL_END);
-}
-
-void GameController::ContinueAfterWin() {
-  const int next = LevelProgress::GetNextLevel(LevelIndex());
-  StartRoutine([](GameController& controller, int nextLevel) -> Engine::Routine {
-    co_await Engine::WaitForSeconds{WIN_PAUSE};
-    controller.Fade(1.0f, FADE_TIME, [nextLevel] {
-      if (nextLevel >= 0) {
-        Globals::Instance().SetLevelIndexToLoad(nextLevel);
-      }
-      Engine::Scenes::Load(GAME_SCENE);
-    });
-  }(*this, next));
 }
 
 void GameController::OnLost() {
   _blockInput = true;
   _undoAndHint->KeepHistoryForReload();
-  if (_setup.gameGUI != nullptr) {
-    _setup.gameGUI->SetActive(false);
-  }
-  Fade(1.0f, FADE_TIME, [] { Engine::Scenes::Load(GAME_SCENE); });
+  ShowGameGui(false);
+  SaveProgress();
+  Leave(GAME_SCENE, _setup.dialogCongrats);
 }
-
-void GameController::ShowAchievement() {}
 
 void GameController::ShowMoves(int moves) {
   if (_setup.moves != nullptr) {
@@ -160,21 +234,31 @@ void GameController::ShowMinMoves(int minMoves) {
   }
 }
 
-void GameController::Fade(float from, float to, float time, std::function<void()> completion) {
+void GameController::Fade(float from, float to, float time, std::function<void()> completion, Engine::Component* anchor) {
   if (_setup.blackBg != nullptr) {
     _setup.blackBg->SetAlpha(from);
   }
-  Fade(to, time, std::move(completion));
+  Fade(to, time, std::move(completion), anchor);
 }
 
-void GameController::Fade(float to, float time, std::function<void()> completion) {
+void GameController::Fade(float to, float time, std::function<void()> completion, Engine::Component* anchor) {
+  _blockInput = true;
   if (_setup.blackBg == nullptr) {
     if (completion) {
       completion();
     }
     return;
   }
-  _setup.blackBg->Object().SetActive(true);
+  Engine::SceneObject& overlay = _setup.blackBg->Object();
+  overlay.SetActive(true);
+  if (anchor != nullptr && anchor->Object().Parent() == overlay.Parent()) {
+    // Just beneath the anchor: its index once the overlay is taken out of the row.
+    int index = anchor->Object().SiblingIndex();
+    if (overlay.SiblingIndex() < index) {
+      --index;
+    }
+    overlay.SetSiblingIndex(index);
+  }
   StartRoutine(FadeCo(to, time, std::move(completion)));
 }
 
@@ -193,7 +277,7 @@ Engine::Routine GameController::FadeCo(float to, float time, std::function<void(
   }
   if (to == 0.0f) {
     overlay.Object().SetActive(false);
-    _blockInput = false;
+    ReleaseInput();
   }
   if (completion) {
     completion();

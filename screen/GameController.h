@@ -1,10 +1,12 @@
 // The game screen's controller: it builds the level's statistics and field from the level
-// to load, hands the field one move per frame while it is idle, counts the moves into the
-// move labels, plays the sound effects, and reacts to the field's win and loss. It is the
-// field's game screen (GameScreenServices); everything it references is set by the scene.
+// to load, hands the field one move per frame while it is idle (an arrow key or a swipe),
+// counts the moves into the move labels, plays the sound effects, reacts to the field's win
+// and loss, and runs the dialog sequences on top of play (GameControllerFlow.cpp). It is
+// the field's game screen (GameScreenServices); everything it references is set by the scene.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,12 +19,19 @@
 #include "field/GameScreenServices.h"
 #include "field/StaticItemArray.h"
 #include "screen/SoundEffects.h"
+#include "screen/SwipeHandler.h"
 
+class DialogAchievement;
+class DialogCongrats;
+class DialogPause;
+class DialogTutorial;
+class DialogWin;
 class GameField;
 class Sky;
 class UndoAndHint;
 
 namespace Engine {
+class AudioClip;
 class AudioSource;
 class CanvasGroup;
 class Label;
@@ -34,8 +43,12 @@ class GameController : public Engine::Component, public GameScreenServices {
   static constexpr int LEVELS_PER_WORLD = 21;
   // Seconds of every fade of the black overlay from clear to opaque or back.
   static constexpr float FADE_TIME = 0.3f;
-  // Seconds the won board stays on screen before the next level fades in.
-  static constexpr float WIN_PAUSE = 1.5f;
+  // The overlay's opacity under a dialog.
+  static constexpr float DIM = 0.5f;
+  static constexpr int TUTORIAL_PAGES = 5;
+
+  // What the screen is doing, as the player sees it.
+  enum class eMode { OPENING, TUTORIAL, PLAYING, PAUSED, WON, WIN_CHOICE, CONGRATULATION, ACHIEVEMENT, LEAVING };
 
   // What the scene sets up: the world's templates, the pieces' templates by item type, the
   // templates placed under the background layer per world (its picture and any moving
@@ -50,6 +63,11 @@ class GameController : public Engine::Component, public GameScreenServices {
     Engine::Label* movesMin = nullptr;
     Engine::CanvasGroup* blackBg = nullptr;
     Sky* sky = nullptr;
+    DialogCongrats* dialogCongrats = nullptr;
+    DialogPause* dialogPause = nullptr;
+    DialogWin* dialogWin = nullptr;
+    DialogAchievement* dialogAchievement = nullptr;
+    DialogTutorial* dialogTutorial = nullptr;
   };
 
   GameController();
@@ -72,9 +90,24 @@ class GameController : public Engine::Component, public GameScreenServices {
   void OnLost() override;
   void ShowAchievement() override;
 
+  // The in-game controls' buttons.
+  void OnGuiPause();
+  void OnGuiRestart();
+  // The pause dialog's "Continue", "Replay", "Levels" and the win dialog's "Levels",
+  // "Replay", "Next".
+  void OnPauseButton(const std::string& buttonName);
+  void OnWinButton(const std::string& buttonName);
+
+  void PlayMusic();
+  void StopMusic();
+
   GameField& Field() { return *_gameField; }
   bool InputBlocked() const { return _blockInput; }
+  eMode Mode() const;
   const std::vector<int>& LevelSolution() const { return _levelSolution; }
+  const Setup& Scene() const { return _setup; }
+  // The swipe recogniser's callback: the swipe waits for the next frame's move.
+  void OnSwipe(eMove direction) { _swipe = direction; }
 
  protected:
   void Awake() override;
@@ -83,15 +116,42 @@ class GameController : public Engine::Component, public GameScreenServices {
 
  private:
   void LoadLevel(int levelIndex);
-  // Until the win dialog exists: a short look at the won board, then the next level (or
-  // this one again after the last level).
-  void ContinueAfterWin();
   void ShowMoves(int moves);
   void ShowMinMoves(int minMoves);
   int LevelIndex() const { return _world * LEVELS_PER_WORLD + _level; }
+  void ShowGameGui(bool shown);
+  void BindGuiButton(const char* name, std::function<void()> press);
+  bool DialogVisible() const;
 
-  void Fade(float from, float to, float time, std::function<void()> completion = {});
-  void Fade(float to, float time, std::function<void()> completion = {});
+  // Input (GameControllerInput.cpp).
+  void UpdateInput();
+  eMove GetInput();
+  void HandleKeys();
+  void HandleFocus();
+
+  // The dialog sequences (GameControllerFlow.cpp).
+  bool ShowTutorial();
+  void OnCloseTutorial();
+  void OnAchievementClose();
+  void OnCongratsClose();
+  void CheckAchievements(bool firstTime);
+  void DoOnGuiRestart();
+  void StartWinSequence(int stars);
+  // Fades to black beneath anchor (or where the overlay is) and loads sceneName; from then
+  // on nothing gives the player input back on this screen.
+  void Leave(const char* sceneName, Engine::Component* anchor, std::function<void()> beforeLoad = {});
+  static void LoadScene(const char* sceneName);
+  // Gives input back, unless the screen is already leaving.
+  void ReleaseInput();
+  // Writes the save record with the achievements' progress in it; a failure is logged by
+  // the save service and never stops the sequence that saves.
+  static void SaveProgress();
+  // Remembers that the Escape of this frame was taken by a dialog.
+  void EscapeTakenByDialog();
+
+  void Fade(float from, float to, float time, std::function<void()> completion = {},
+            Engine::Component* anchor = nullptr);
+  void Fade(float to, float time, std::function<void()> completion = {}, Engine::Component* anchor = nullptr);
   Engine::Routine FadeCo(float to, float time, std::function<void()> completion);
 
   Setup _setup;
@@ -106,4 +166,13 @@ class GameController : public Engine::Component, public GameScreenServices {
   Engine::AudioSource* _audioSource = nullptr;
   Lib::SpriteParticles::SpriteParticlesEmitter* _itemParticlesEmitter = nullptr;
   bool _blockInput = false;
+  bool _leaving = false;
+  bool _paused = false;
+  bool _won = false;
+  bool _tutorial = false;
+  bool _pauseWhenPlayable = false;
+  std::uint64_t _escapeTakenFrame = ~std::uint64_t{0};
+  eMove _swipe = eMove::NO_MOVE;
+  std::unique_ptr<SwipeHandler> _swipeHandler;
+  std::shared_ptr<const Engine::AudioClip> _musicClip;
 };

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
 #include "field/ItemParticleBudget.h"
 #include "field/Layers.h"
@@ -16,6 +17,11 @@
 #include "scenery/Sky.h"
 #include "screen/CameraSize.h"
 #include "screen/GameController.h"
+#include "screen/dialogs/DialogAchievement.h"
+#include "screen/dialogs/DialogCongrats.h"
+#include "screen/dialogs/DialogPause.h"
+#include "screen/dialogs/DialogTutorial.h"
+#include "screen/dialogs/DialogWin.h"
 
 namespace {
 
@@ -64,6 +70,17 @@ SceneObject& Canvas(const char* name, int order) {
   return object;
 }
 
+// A dialog of its template under the dialogs' canvas, hidden until the flow shows it.
+template <class T>
+T* PlaceDialog(const char* prefab, SceneObject& dialogs) {
+  SceneObject* object = Engine::Templates::Instantiate(prefab, &dialogs);
+  if (object == nullptr) {
+    return nullptr;
+  }
+  object->SetActive(false);
+  return object->GetComponent<T>();
+}
+
 void AddEmitter(SceneObject& object, int capacity) {
   object.AddComponent<Lib::SpriteParticles::SpriteParticlesEmitter>().SetParticlePrefab(PARTICLE_TEMPLATE, capacity);
 }
@@ -88,6 +105,17 @@ void BuildGameScene() {
   SceneObject* gameGUI = Engine::Templates::Instantiate("Game GUI", &gui);
   SceneObject& dialogs = Canvas("Dialogs", DIALOGS_CANVAS_ORDER);
   SceneObject* overlay = Engine::Templates::Instantiate("Black Overlay", &dialogs);
+  // While the overlay fades or dims, a press lands on it and reaches nothing beneath.
+  if (overlay != nullptr) {
+    overlay->AddComponent<Engine::InputBlocker>();
+  }
+  // In draw order; the congratulation is topmost, and every fade to another screen slides
+  // the overlay just beneath it.
+  auto* dialogPause = PlaceDialog<DialogPause>("Dialog Pause", dialogs);
+  auto* dialogWin = PlaceDialog<DialogWin>("Dialog Win", dialogs);
+  auto* dialogTutorial = PlaceDialog<DialogTutorial>("Dialog Tutorial", dialogs);
+  auto* dialogAchievement = PlaceDialog<DialogAchievement>("Dialog Achievement", dialogs);
+  auto* dialogCongrats = PlaceDialog<DialogCongrats>("Dialog Congrats", dialogs);
 
   SceneObject& controllerObject = SceneObject::Create("Game Controller");
   controllerObject.AddComponent<Engine::AudioSource>();
@@ -113,5 +141,10 @@ void BuildGameScene() {
   }
   setup.blackBg = overlay != nullptr ? overlay->GetComponent<Engine::CanvasGroup>() : nullptr;
   setup.sky = skyObject != nullptr ? skyObject->GetComponent<Sky>() : nullptr;
+  setup.dialogPause = dialogPause;
+  setup.dialogWin = dialogWin;
+  setup.dialogTutorial = dialogTutorial;
+  setup.dialogAchievement = dialogAchievement;
+  setup.dialogCongrats = dialogCongrats;
   controllerObject.AddComponent<GameController>().Configure(std::move(setup));
 }

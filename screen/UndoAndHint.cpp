@@ -71,8 +71,11 @@ void UndoAndHint::KeepHistoryForReload() {
   }
 }
 
+// Only in play: a dialog over the board (pause, a tutorial page, a pop-up) leaves the field
+// idle and the input unblocked, but what it covers must not change under it.
 bool UndoAndHint::AtRest() const {
   return _controller != nullptr && !_controller->InputBlocked() &&
+         _controller->Mode() == GameController::eMode::PLAYING &&
          _controller->Field().State() == eFieldState::IDLE;
 }
 

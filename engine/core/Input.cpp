@@ -25,6 +25,8 @@ void InputState::BeginFrame() {
   pointerDown_ = false;
   pointerUp_ = false;
   pointerMoved_ = false;
+  focusLost_ = false;
+  focusGained_ = false;
   wheel_ = {};
   const Vec2 pointerBefore = pointerPosition_;
   for (const InputEvent& event : pending_) {
@@ -70,6 +72,14 @@ void InputState::BeginFrame() {
       case InputEvent::Kind::GamepadStickMoved:
         stick_ = WithoutDeadZone(event.position);
         break;
+      case InputEvent::Kind::FocusLost:
+        focusLost_ = hasFocus_;
+        hasFocus_ = false;
+        break;
+      case InputEvent::Kind::FocusGained:
+        focusGained_ = !hasFocus_;
+        hasFocus_ = true;
+        break;
     }
   }
   pointerMoved_ = !(pointerPosition_ == pointerBefore);
@@ -88,6 +98,9 @@ Vec2 WheelDelta() { return Runtime::Current().GetInput().WheelDelta(); }
 bool GamepadDown(GamepadButton button) { return Runtime::Current().GetInput().GamepadDown(button); }
 bool GamepadHeld(GamepadButton button) { return Runtime::Current().GetInput().GamepadHeld(button); }
 Vec2 GamepadStick() { return Runtime::Current().GetInput().GamepadStick(); }
+bool FocusLost() { return Runtime::Current().GetInput().FocusLost(); }
+bool FocusGained() { return Runtime::Current().GetInput().FocusGained(); }
+bool HasFocus() { return Runtime::Current().GetInput().HasFocus(); }
 bool IsPointerOverControl() { return Runtime::Current().GetInput().IsPointerOverControl(); }
 }  // namespace Input
 

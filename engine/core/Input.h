@@ -47,6 +47,8 @@ struct InputEvent {
     GamepadPressed,
     GamepadReleased,
     GamepadStickMoved,  // position: the left stick, -1..1 on each axis, y up, before the dead zone
+    FocusLost,          // the window went to the background or was minimised
+    FocusGained,        // the window is in front again
   };
   Kind kind;
   Key key = Key::Count;
@@ -76,6 +78,10 @@ class InputState {
   // The left stick, y up, with a round dead zone of STICK_DEAD_ZONE around the middle; the
   // rest of the travel rescaled to 0..1, so a small push reads small.
   Vec2 GamepadStick() const { return stick_; }
+  // The window lost or regained the player's attention this frame; HasFocus holds between.
+  bool FocusLost() const { return focusLost_; }
+  bool FocusGained() const { return focusGained_; }
+  bool HasFocus() const { return hasFocus_; }
   static constexpr float STICK_DEAD_ZONE = 0.25f;
 
   // The user interface installs the hit test behind IsPointerOverControl.
@@ -99,6 +105,9 @@ class InputState {
   std::array<bool, PAD_BUTTONS> padDown_{};
   std::array<bool, PAD_BUTTONS> padHeld_{};
   Vec2 stick_;
+  bool focusLost_ = false;
+  bool focusGained_ = false;
+  bool hasFocus_ = true;
   std::function<bool(Vec2)> controlHitTest_;
 };
 
@@ -115,6 +124,9 @@ Vec2 WheelDelta();
 bool GamepadDown(GamepadButton button);
 bool GamepadHeld(GamepadButton button);
 Vec2 GamepadStick();
+bool FocusLost();
+bool FocusGained();
+bool HasFocus();
 bool IsPointerOverControl();
 }  // namespace Input
 

@@ -55,6 +55,10 @@ void HeadlessHost::PointerMove(Vec2 pixels) {
   runtime_.GetInput().Queue({InputEvent::Kind::PointerMoved, Key::Count, pixels});
 }
 
+void HeadlessHost::LoseFocus() { runtime_.GetInput().Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); }
+
+void HeadlessHost::GainFocus() { runtime_.GetInput().Queue({InputEvent::Kind::FocusGained, Key::Count, {}}); }
+
 void HeadlessHost::PointerRelease(Vec2 pixels) {
   runtime_.GetInput().Queue({InputEvent::Kind::PointerReleased, Key::Count, pixels});
 }

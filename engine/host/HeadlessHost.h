@@ -34,6 +34,9 @@ class HeadlessHost {
   void PointerPress(Vec2 pixels);
   void PointerMove(Vec2 pixels);
   void PointerRelease(Vec2 pixels);
+  // The window going to the background (another window, minimised) and coming back.
+  void LoseFocus();
+  void GainFocus();
   // notches: y > 0 turns away from the player.
   void TurnWheel(Vec2 notches);
   void PressGamepad(GamepadButton button);

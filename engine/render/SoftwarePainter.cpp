@@ -312,17 +312,80 @@ void SoftwarePainter::Finish() {
   if (commands_.empty()) {
     return;
   }
-  if (crew_) {
-    crew_->DrawAll();
-  } else {
-    DrawBand(bands_.front());
+  redraw_ = ChangedRows();
+  if (!redraw_.empty()) {
+    if (crew_) {
+      crew_->DrawAll();
+    } else {
+      DrawBand(bands_.front());
+    }
   }
+  shown_ = std::move(commands_);
   commands_.clear();
 }
 
+SoftwarePainter::RowSpan SoftwarePainter::RowsOf(const Command& command) const {
+  RowSpan rows{0, height_};
+  switch (command.kind) {
+    case Command::Kind::Fill: return rows;
+    case Command::Kind::Blit: rows = {command.top, command.top + command.image->height}; break;
+    case Command::Kind::Map:
+    case Command::Kind::Line: {
+      const std::size_t used = command.kind == Command::Kind::Map ? 4 : 2;
+      float minY = command.corners[0].y, maxY = command.corners[0].y;
+      for (std::size_t i = 1; i < used; ++i) {
+        minY = std::min(minY, command.corners[i].y);
+        maxY = std::max(maxY, command.corners[i].y);
+      }
+      rows = {static_cast<int>(std::floor(minY)), static_cast<int>(std::floor(maxY)) + 1};
+      break;
+    }
+  }
+  return {std::max({rows.top, command.clip.top, 0}), std::min({rows.bottom, command.clip.bottom, height_})};
+}
+
+std::vector<SoftwarePainter::RowSpan> SoftwarePainter::ChangedRows() const {
+  // Draws added, dropped or reordered may change any row, and a frame that does not begin
+  // by clearing depends on what was there before: the whole picture is drawn.
+  const auto clears = [](const std::vector<Command>& frame) {
+    return !frame.empty() && frame.front().kind == Command::Kind::Fill;
+  };
+  if (shown_.size() != commands_.size() || !clears(commands_) || !clears(shown_)) {
+    return {{0, height_}};
+  }
+  std::vector<RowSpan> changed;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    if (commands_[i] == shown_[i]) {
+      continue;
+    }
+    for (const RowSpan rows : {RowsOf(commands_[i]), RowsOf(shown_[i])}) {
+      if (rows.bottom > rows.top) {
+        changed.push_back(rows);
+      }
+    }
+  }
+  // Parts far apart (a title at the top, a leaf at the bottom) are drawn apart.
+  std::sort(changed.begin(), changed.end(), [](RowSpan a, RowSpan b) { return a.top < b.top; });
+  std::vector<RowSpan> merged;
+  for (const RowSpan rows : changed) {
+    if (!merged.empty() && rows.top <= merged.back().bottom) {
+      merged.back().bottom = std::max(merged.back().bottom, rows.bottom);
+    } else {
+      merged.push_back(rows);
+    }
+  }
+  return merged;
+}
+
 void SoftwarePainter::DrawBand(Band& band) const {
-  for (const Command& command : commands_) {
-    Run(command, band);
+  for (const RowSpan span : redraw_) {
+    Band rows{std::max(band.top, span.top), std::min(band.bottom, span.bottom), std::move(band.scratch)};
+    if (rows.bottom > rows.top) {
+      for (const Command& command : commands_) {
+        Run(command, rows);
+      }
+    }
+    band.scratch = std::move(rows.scratch);
   }
 }
 

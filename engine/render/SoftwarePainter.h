@@ -6,7 +6,9 @@
 // depend on the number of threads. The workers live as long as the painter: starting
 // threads every frame would cost more than the drawing they share. Textures are drawn
 // premultiplied and pre-scaled to the size they are shown at, and blended four pixels at a
-// time.
+// time. The picture is kept between frames, so only the rows a changed draw touches (in
+// this frame or the last) are drawn again; a frame equal to the last draws nothing. Whole
+// rows are redrawn, so every pixel comes out exactly as a full redraw would make it.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,13 @@ class SoftwarePainter : public Painter {
     bool flipY = false;
     Color color;  // the tint, or the fill or line colour
     PixelBox clip;  // the pixels it may change (a fill changes all)
+    friend bool operator==(const Command&, const Command&) = default;
+  };
+
+  // Rows from top to bottom, exclusive.
+  struct RowSpan {
+    int top = 0;
+    int bottom = 0;
   };
   struct Band {
     int top;
@@ -57,6 +66,9 @@ class SoftwarePainter : public Painter {
   class Crew;
 
   std::uint32_t* Row(int y) const;
+  RowSpan RowsOf(const Command& command) const;
+  // The rows whose pixels differ from the picture the last frame left, top to bottom, apart.
+  std::vector<RowSpan> ChangedRows() const;
   void DrawBand(Band& band) const;
   void Run(const Command& command, Band& band) const;
   void Fill(const Command& command, const Band& band) const;
@@ -70,6 +82,8 @@ class SoftwarePainter : public Painter {
   int pitch_;
   std::vector<Band> bands_;
   std::vector<Command> commands_;
+  std::vector<Command> shown_;   // the draws of the picture in the pixels now; empty at first
+  std::vector<RowSpan> redraw_;  // the rows Finish draws this frame
   PixelBox clip_;  // the target, or the part SetClip left of it
   std::unique_ptr<Crew> crew_;  // null with one band: the calling thread draws it
 };

@@ -10,14 +10,23 @@
 
 namespace Engine {
 
-void SpriteRenderer::SetSpriteByName(std::string_view name) { sprite_ = Sprites::Get(name); }
+const std::shared_ptr<const Sprite>& SpriteRenderer::GetSprite() const {
+  if (pendingName_) {
+    sprite_ = Sprites::Get(*pendingName_);
+    pendingName_.reset();
+  }
+  return sprite_;
+}
+
+void SpriteRenderer::SetSpriteByName(std::string_view name) { SetSprite(Sprites::Get(name)); }
 
 Bounds SpriteRenderer::WorldBounds() const {
   const Affine2D world = Object().WorldMatrix();
-  if (!sprite_) {
+  const std::shared_ptr<const Sprite>& sprite = GetSprite();
+  if (!sprite) {
     return {{world.tx, world.ty}, {}};
   }
-  const Bounds local = sprite_->LocalBounds();
+  const Bounds local = sprite->LocalBounds();
   const Vec2 lo = local.Min();
   const Vec2 hi = local.Max();
   const float fx = flipX_ ? -1.0f : 1.0f;
@@ -34,7 +43,10 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 void SpriteRenderer::Configure(const nlohmann::json& json) {
   ConfigFields fields(json, "SpriteRenderer", Object());
-  fields.String("sprite", [this](const std::string& name) { SetSpriteByName(name); });
+  fields.String("sprite", [this](const std::string& name) {
+    sprite_.reset();
+    pendingName_ = name;
+  });
   ConfigureSorting(fields);
   fields.Colour("color", [this](Color color) { color_ = color; });
   fields.Bool("flipX", [this](bool flip) { flipX_ = flip; });

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -16,8 +18,13 @@ namespace Engine {
 
 class SpriteRenderer : public Component, public SortingPlace {
  public:
-  const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+  // A sprite named in the configuration is looked up the first time it is asked for, so a
+  // sprite replaced before it is ever drawn (a background's loaded picture) is never decoded.
+  const std::shared_ptr<const Sprite>& GetSprite() const;
+  void SetSprite(std::shared_ptr<const Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    pendingName_.reset();
+  }
   // Looks the sprite up by name (Sprites::Get); an unknown name clears it.
   void SetSpriteByName(std::string_view name);
 
@@ -38,7 +45,8 @@ class SpriteRenderer : public Component, public SortingPlace {
   void Configure(const nlohmann::json& json);
 
  private:
-  std::shared_ptr<const Sprite> sprite_;
+  mutable std::shared_ptr<const Sprite> sprite_;
+  mutable std::optional<std::string> pendingName_;  // the configured sprite, not looked up yet
   Color color_;
   bool flipX_ = false;
   bool flipY_ = false;

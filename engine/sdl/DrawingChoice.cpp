@@ -29,7 +29,26 @@ bool IsSoftwareRenderer(const RendererFacts& facts) {
                      [&](std::string_view marker) { return gl.find(marker) != std::string::npos; });
 }
 
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
 }  // namespace
+
+bool HasGraphicsDeviceNodes(const std::filesystem::path& devices) {
+  std::error_code error;
+  for (const char* node : {"nvidia0", "dxg"}) {
+    if (std::filesystem::exists(devices / node, error)) {
+      return true;
+    }
+  }
+  std::filesystem::directory_iterator entries(devices / "dri", error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::string name = entries->path().filename().string();
+    if (StartsWith(name, "card") || StartsWith(name, "renderD")) {
+      return true;
+    }
+  }
+  return false;
+}
 
 DrawingPath ChooseDrawingPath(const RendererFacts& facts) {
   return IsSoftwareRenderer(facts) ? DrawingPath::SoftwarePainter : DrawingPath::Renderer;

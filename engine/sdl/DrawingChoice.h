@@ -3,6 +3,7 @@
 // burns several cores on a picture our own software painter draws with a fraction of one.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace Engine {
@@ -18,6 +19,12 @@ struct RendererFacts {
   std::string_view name;          // SDL_RendererInfo::name: "opengl", "opengles2", "software", ...
   std::string_view glRenderer;    // GL_RENDERER where the renderer runs on OpenGL, else empty
 };
+
+// Whether the device folder (/dev on Linux) holds a node a graphics card is reached
+// through: a DRM card or render node, NVIDIA's or WSL's device. Without one every OpenGL
+// renderer is a software one, so asking a renderer to prove it (loading OpenGL and making a
+// context costs about as much as building the menu) can be skipped.
+bool HasGraphicsDeviceNodes(const std::filesystem::path& devices);
 
 // The painter whenever the renderer draws on the processor, whatever it claims.
 DrawingPath ChooseDrawingPath(const RendererFacts& facts);

@@ -69,11 +69,24 @@ std::string GlRendererName() {
   return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
+// Elsewhere than desktop Linux graphics cards are not found as device nodes, so there the
+// renderer is always asked.
+bool MayHaveGraphicsCard() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  return HasGraphicsDeviceNodes("/dev");
+#else
+  return true;
+#endif
+}
+
 int RefreshRateOf(SDL_Window* window) {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window);
   return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
+
+// A fraction of the last stretch of a frame's wait, so the frame starts well within it.
+constexpr auto FINE_NAP = std::chrono::microseconds(100);
 
 // The taskbar and the window switcher show the game's own icon; a missing one costs nothing.
 void ShowGameIcon(SDL_Window* window) {
@@ -116,8 +129,10 @@ struct Window::Impl {
     if (plan.sleepSeconds > 0.0) {
       std::this_thread::sleep_for(std::chrono::duration<double>(plan.sleepSeconds));
     }
+    // Short naps rather than yields: on a busy machine a yield returns at once, and the
+    // loop would burn the rest of the wait on a core.
     while (Seconds() < until) {
-      std::this_thread::yield();
+      std::this_thread::sleep_for(FINE_NAP);
     }
   }
 
@@ -151,7 +166,9 @@ struct Window::Impl {
   // else whatever renderer SDL can make (a system without a surface of its own for windows).
   bool ChooseDrawing(std::string& error) {
     constexpr Uint32 ACCELERATED = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-    renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
+    if (MayHaveGraphicsCard()) {
+      renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
+    }
     SDL_RendererInfo info{};
     RendererFacts facts;
     std::string glRenderer;
@@ -257,8 +274,13 @@ bool Window::PumpEvents(InputState& input) {
     switch (event.type) {
       case SDL_QUIT: running = false; break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
-          impl_->FollowDisplay();
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED: impl_->FollowDisplay(); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED: input.Queue({InputEvent::Kind::FocusGained, Key::Count, {}}); break;
+          default: break;
         }
         break;
       case SDL_KEYDOWN: {
@@ -365,22 +387,28 @@ bool GameLoop::Step() {
 
 #if defined(__EMSCRIPTEN__)
 
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames) {
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
+                 std::function<void()> atGameEnd) {
   // The browser owns the loop: it calls a frame before each repaint of the page, which also
   // paces it, and a wait of ours would freeze the page. The game lives as long as the page.
   struct Game {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Window> window;
     GameLoop loop;
+    std::function<void()> atGameEnd;
   };
   static Game* game = nullptr;
   Runtime& running = *runtime;
   Window& shown = *window;
-  game = new Game{std::move(runtime), std::move(window), GameLoop(running, shown, maxFrames)};
+  game = new Game{std::move(runtime), std::move(window), GameLoop(running, shown, maxFrames),
+                  std::move(atGameEnd)};
   emscripten_set_main_loop(
       [] {
         if (!game->loop.Step()) {
           emscripten_cancel_main_loop();
+          if (game->atGameEnd) {
+            game->atGameEnd();
+          }
           game->window.reset();
         }
       },
@@ -393,7 +421,8 @@ void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> windo
 // event comes, so the game's timers still run without drawing.
 constexpr double HIDDEN_WAKE_SECONDS = 0.1;
 
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames) {
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
+                 std::function<void()> atGameEnd) {
   GameLoop loop(*runtime, *window, maxFrames);
   while (loop.Step()) {
     if (window->Showing()) {
@@ -401,6 +430,9 @@ void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> windo
     } else {
       window->WaitForEvents(HIDDEN_WAKE_SECONDS);
     }
+  }
+  if (atGameEnd) {
+    atGameEnd();
   }
   window.reset();
   runtime.reset();

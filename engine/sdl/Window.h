@@ -4,6 +4,7 @@
 // Alt+Enter) and presents frames.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,10 +69,12 @@ class GameLoop {
   double last_;
 };
 
-// Runs the game's frames until the game is over, then closes the window before the runtime
+// Runs the game's frames until the game is over, calls atGameEnd while the runtime still
+// stands (the game's last word, such as a save), then closes the window before the runtime
 // goes. On the desktop that happens before this returns; in the browser this returns at
 // once and the page calls the frames from then on, so the loop owns what it runs.
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames);
+void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
+                 std::function<void()> atGameEnd = {});
 
 // Runs frames of 1/60 s drawn offscreen at the runtime's screen size, with no window, until
 // frames have run or the game asks to quit, and saves the last one as a PNG; false with error

@@ -66,6 +66,8 @@ void ButtonDialog::OnBind() {
     Engine::Button* button = child != nullptr ? child->GetComponent<Engine::Button>() : nullptr;
     _buttons.push_back(button);
     if (button != nullptr) {
+      // Keys start on the button that goes on.
+      button->SetDefaultFocus(name == _defaultName);
       button->OnClick.Add(*this, [this, name] { OnButton.Invoke(name); });
     }
   }
@@ -100,7 +102,9 @@ bool ButtonDialog::Press(const std::string& name) {
 }
 
 void ClosableDialog::Update() {
-  if (Engine::Input::PointerDown() || Engine::Input::KeyDown(Engine::Key::Escape)) {
+  using Engine::Input::KeyDown;
+  using Engine::Key;
+  if (Engine::Input::PointerDown() || KeyDown(Key::Escape) || KeyDown(Key::Enter) || KeyDown(Key::Space)) {
     Close();
   }
 }

@@ -2,6 +2,8 @@
 // played with the arrow keys through the headless host at a fixed frame time.
 #include <gtest/gtest.h>
 
+#include "tests/app/GameSceneFixture.h"
+
 #include <string>
 #include <vector>
 
@@ -23,85 +25,18 @@
 #include "scenery/Waves.h"
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
+#include "screen/dialogs/Dialog.h"
 #include "tests/progress/DataDirectory.h"
 
 namespace {
 
-using Engine::HeadlessHost;
 using Engine::LogLevel;
 
 constexpr float FRAME = 1.0f / 60.0f;
 // The opening fade and the field's own start delay, with a frame to spare.
 constexpr float OPENING_SECONDS = GameController::FADE_TIME + 1.0f + 0.1f;
 
-class GameSceneTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(Engine::Resources::SetContentDirectory(PAIRADISE_BUILT_CONTENT_DIR));
-    RegisterGameComponents();
-    Engine::Prefabs::RegisterAll();
-    RegisterScenes(host_.GetRuntime());
-  }
-  ~GameSceneTest() override { Globals::SaveLoaded().Clear(); }
-
-  GameController& Open(int level) {
-    Globals::Instance().SetLevelIndexToLoad(level);
-    EXPECT_TRUE(host_.GetRuntime().LoadSceneNow(GAME_SCENE));
-    host_.Step(FRAME);
-    return Controller();
-  }
-
-  static GameController& Controller() {
-    const auto controllers = Engine::FindAll<GameController>();
-    EXPECT_EQ(controllers.size(), 1u);
-    return *controllers.front();
-  }
-
-  static Engine::Key KeyOf(eMove move) {
-    switch (move) {
-      case eMove::RIGHT:
-        return Engine::Key::Right;
-      case eMove::UP:
-        return Engine::Key::Up;
-      case eMove::LEFT:
-        return Engine::Key::Left;
-      default:
-        return Engine::Key::Down;
-    }
-  }
-
-  // Presses and releases the arrow key of move, one frame each.
-  void Press(eMove move) {
-    host_.PressKey(KeyOf(move));
-    host_.Step(FRAME);
-    host_.ReleaseKey(KeyOf(move));
-    host_.Step(FRAME);
-  }
-
-  // Steps until the field of the current screen accepts a move, or gives up after seconds.
-  bool StepUntilIdle(float seconds = 5.0f) {
-    for (float waited = 0.0f; waited < seconds; waited += FRAME) {
-      if (Controller().Field().State() == eFieldState::IDLE && !Controller().InputBlocked()) {
-        return true;
-      }
-      host_.Step(FRAME);
-    }
-    return false;
-  }
-
-  std::string MovesLabel() const { return Label("Moves Plate/Moves"); }
-  std::string MinMovesLabel() const { return Label("Min Plate/MovesMin"); }
-
-  static std::string Label(const std::string& path) {
-    Engine::SceneObject* gui = Controller().GetLayers().GUI();
-    Engine::SceneObject* label = gui != nullptr ? gui->FindChild("Game GUI/" + path) : nullptr;
-    const auto* text = label != nullptr ? label->GetComponent<Engine::Label>() : nullptr;
-    return text != nullptr ? text->Text() : "(no label)";
-  }
-
-  SaveTest::TemporaryDataDirectory dir_;
-  HeadlessHost host_;
-};
+using GameSceneTest = GameSceneFixture;
 
 TEST_F(GameSceneTest, ALevelOfEachWorldBuildsWithItsSceneryAndNoError) {
   struct Case {
@@ -184,7 +119,8 @@ TEST_F(GameSceneTest, ALostLevelFadesOutAndStartsAgain) {
   GameController& lost = Open(15);
   ASSERT_TRUE(StepUntilIdle());
   Press(eMove::RIGHT);
-  host_.StepSeconds(5.0f);
+  // The hedgehog's trophy holds the field until its pop-up is closed.
+  StepClosingPopUps(5.0f);
   GameController& again = Controller();
   EXPECT_NE(&again, &lost);
   EXPECT_EQ(again.World() * GameController::LEVELS_PER_WORLD + again.Level(), 15);
@@ -201,11 +137,13 @@ TEST_F(GameSceneTest, AWinKeepsTheBestStarsUnlocksTheNextLevelAndOpensIt) {
     ASSERT_TRUE(StepUntilIdle());
     Press(static_cast<eMove>(move));
   }
-  host_.StepSeconds(3.0f);
+  StepClosingPopUps(3.0f);
   SaveGame::Instance().Load();
   EXPECT_EQ(Globals::Instance().GetLevelStats(20)->stars, 3);
   EXPECT_EQ(Globals::Instance().GetLevelStats(21)->stars, 0);
-  host_.StepSeconds(GameController::WIN_PAUSE + GameController::FADE_TIME);
+  StepUntilMode(GameController::eMode::WIN_CHOICE);
+  Tap(Engine::Key::Enter);
+  host_.StepSeconds(2.0f * Dialog::POP_TIME + GameController::FADE_TIME);
   EXPECT_EQ(Globals::Instance().LevelIndexToLoad(), 21);
   EXPECT_EQ(Controller().World(), 1);
   EXPECT_EQ(Controller().Level(), 0);

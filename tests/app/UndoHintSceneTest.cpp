@@ -87,12 +87,16 @@ std::optional<Line> FindLine(const std::function<bool(const Board& after, MoveOu
 
 class UndoHintSceneTest : public ::testing::Test {
  protected:
+  static constexpr int ALL_TUTORIAL_PAGES = 31;
+
   void SetUp() override {
     ASSERT_TRUE(Engine::Resources::SetContentDirectory(PAIRADISE_BUILT_CONTENT_DIR));
     RegisterGameComponents();
     Engine::Prefabs::RegisterAll();
     AchievementManager::Install();
     RegisterScenes(host_.GetRuntime());
+    // Every tutorial page already seen, so the level opens straight into play.
+    Globals::Instance().SetTutorialMask(ALL_TUTORIAL_PAGES);
   }
   ~UndoHintSceneTest() override { Globals::SaveLoaded().Clear(); }
 
@@ -190,6 +194,21 @@ TEST_F(UndoHintSceneTest, ZBackspaceGamepadXAndTheBarsButtonEachTakeBackAMove) {
     EXPECT_EQ(Field().State(), eFieldState::WIN);
     EXPECT_EQ(MovesLabel(), std::to_string(solution.size()));
   }
+}
+
+TEST_F(UndoHintSceneTest, UndoAndHintLeaveTheBoardUnderThePauseDialogAlone) {
+  Open(LEVEL);
+  Play(static_cast<eMove>(Controller().LevelSolution()[0]));
+  ASSERT_TRUE(StepUntilIdle());
+  const std::vector<int> afterOne = TopCodes(Field().Board());
+  Tap(Engine::Key::Escape);
+  host_.StepSeconds(1.0f, FRAME);
+  ASSERT_EQ(Controller().Mode(), GameController::eMode::PAUSED);
+  Tap(Engine::Key::Z);
+  Tap(Engine::Key::H);
+  EXPECT_EQ(TopCodes(Field().Board()), afterOne);
+  EXPECT_EQ(MovesLabel(), "1");
+  EXPECT_EQ(Assist().Arrow(), nullptr);
 }
 
 TEST_F(UndoHintSceneTest, AnUndoWhileThePiecesSlideIsDropped) {

@@ -2,9 +2,13 @@
 // "accelerated" renderer is a processor in disguise.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/DrawingChoice.h"
+#include "tests/TemporaryFolder.h"
 
 namespace {
 
@@ -32,6 +36,31 @@ TEST(DrawingChoice, SoftwareInDisguiseIsDrawnByThePainterAndARealCardKeepsItsRen
     SCOPED_TRACE(std::string(c.facts.name) + " / " + std::string(c.facts.glRenderer));
     EXPECT_EQ(Engine::ChooseDrawingPath(c.facts), c.path);
   }
+}
+
+TEST(DrawingChoice, AGraphicsCardIsOnlyRuledOutWhenNoDeviceNodeCouldReachOne) {
+  struct Case {
+    std::vector<std::string> nodes;  // files made under the device folder
+    bool card;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{"dri/by-path-placeholder", "null", "tty0"}, false},
+      {{"dri/card0"}, true},
+      {{"dri/renderD128"}, true},
+      {{"nvidia0"}, true},
+      {{"dxg"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nodes.empty() ? std::string("(none)") : c.nodes.front());
+    TestSupport::TemporaryFolder devices("pairadise-devices");
+    for (const std::string& node : c.nodes) {
+      std::filesystem::create_directories((devices.Path() / node).parent_path());
+      std::ofstream(devices.Path() / node).put('\0');
+    }
+    EXPECT_EQ(Engine::HasGraphicsDeviceNodes(devices.Path()), c.card);
+  }
+  EXPECT_FALSE(Engine::HasGraphicsDeviceNodes("/no/such/device/folder"));
 }
 
 }  // namespace

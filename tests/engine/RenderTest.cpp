@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/host/HeadlessHost.h"
@@ -165,6 +167,60 @@ TEST(SoftwarePainter, BandsOfRowsDrawnAtOnceGiveTheSamePictureAsOneThread) {
   }
   EXPECT_EQ(single, banded);
   EXPECT_NE(single[24 * 64 + 32], single[0]);  // something was drawn in the middle
+}
+
+// A painter that keeps its picture from frame to frame and draws again only what changed
+// must still give, frame after frame, the picture a fresh painter draws from scratch: a
+// sprite that moves, turns, fades or goes, a frame left as it was, a clip and a line.
+TEST(SoftwarePainter, RepaintingOnlyWhatChangedGivesTheFullPictureEveryFrame) {
+  const auto sprite = Halves(30, 20, 0x80ff0000u, 0xff00ff00u);
+  const auto& texture = *sprite->GetTexture();
+  struct Frame {
+    const char* what;
+    std::function<void(Engine::Painter&)> draw;
+  };
+  const auto still = [&](Engine::Painter& painter) {
+    painter.DrawTexture(texture, {0, 0, 30, 20}, {{{4, 4}, {34, 4}, {34, 24}, {4, 24}}}, Engine::Color::White());
+  };
+  const Frame frames[] = {
+      {"a still sprite and a faded one", [&](Engine::Painter& painter) {
+         still(painter);
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{20, 20}, {50, 20}, {50, 40}, {20, 40}}}, {1, 1, 1, 0.5f});
+       }},
+      {"the same again", [&](Engine::Painter& painter) {
+         still(painter);
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{20, 20}, {50, 20}, {50, 40}, {20, 40}}}, {1, 1, 1, 0.5f});
+       }},
+      {"the faded one moved down and turned", [&](Engine::Painter& painter) {
+         still(painter);
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{36, 26}, {60, 36}, {52, 47}, {28, 38}}}, {1, 1, 1, 0.5f});
+       }},
+      {"it shrinks behind a clip, a line crosses", [&](Engine::Painter& painter) {
+         still(painter);
+         painter.SetClip(Engine::PixelBox{0, 30, 64, 40});
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{30, 28}, {45, 28}, {45, 38}, {30, 38}}}, {1, 0.5f, 1, 1});
+         painter.SetClip(std::nullopt);
+         painter.DrawLine({0, 44}, {63, 30}, {1, 1, 1, 1});
+       }},
+      {"it is gone", still},
+      {"another background", [&](Engine::Painter& painter) {
+         painter.Clear({0.5f, 0.1f, 0.1f, 1});
+         still(painter);
+       }},
+  };
+  std::vector<std::uint32_t> kept(64 * 48);
+  Engine::SoftwarePainter keeping(kept.data(), 64, 48, 64 * 4, 2);
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.what);
+    std::vector<std::uint32_t> fresh(64 * 48, 0xff123456u);
+    Engine::SoftwarePainter drawing(fresh.data(), 64, 48, 64 * 4, 1);
+    for (Engine::Painter* painter : {static_cast<Engine::Painter*>(&keeping), static_cast<Engine::Painter*>(&drawing)}) {
+      painter->Clear({0.2f, 0.3f, 0.4f, 1});
+      frame.draw(*painter);
+      painter->Finish();
+    }
+    EXPECT_EQ(kept, fresh);
+  }
 }
 
 }  // namespace

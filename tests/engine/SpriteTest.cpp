@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +118,34 @@ TEST(Sprites, MissingBrokenAndUnsafeNamesAreLoggedOnceAndGiveNothing) {
     ASSERT_EQ(errors.size(), 1u) << c.name;
     EXPECT_EQ(errors[0].rfind(c.logStart, 0), 0u) << errors[0];
   }
+}
+
+// A configured sprite is only decoded when something asks for it: a broken picture that is
+// replaced first is never read (so never reported), one that is asked for is read once.
+TEST(Sprites, AConfiguredSpriteIsDecodedOnlyWhenAskedFor) {
+  HeadlessHost host;
+  EngineTest::ContentFolder content;
+  content.WriteText("art/broken/picture.png", "not a picture");
+  content.WritePng("art/g/s.png", 4, 2, 0xffffffffu);
+  SceneObject& object = SceneObject::Create("o");
+  auto& replaced = object.AddComponent<Engine::SpriteRenderer>();
+  replaced.Configure(nlohmann::json{{"sprite", "broken/picture"}});
+  const auto replacement = MakeSprite(8, 8, {0.5f, 0.5f}, 100.0f);
+  replaced.SetSprite(replacement);
+  EXPECT_EQ(replaced.GetSprite(), replacement);
+  EXPECT_TRUE(host.LogTexts(LogLevel::Error).empty());
+
+  auto& asked = SceneObject::Create("p").AddComponent<Engine::SpriteRenderer>();
+  asked.Configure(nlohmann::json{{"sprite", "g/s"}});
+  ASSERT_TRUE(asked.GetSprite());
+  EXPECT_EQ(asked.GetSprite(), Engine::Sprites::Get("g/s"));
+  EXPECT_FLOAT_EQ(asked.WorldBounds().size.x, 4.0f / Engine::Sprites::DEFAULT_PIXELS_PER_UNIT);
+
+  auto& broken = SceneObject::Create("q").AddComponent<Engine::SpriteRenderer>();
+  broken.Configure(nlohmann::json{{"sprite", "broken/picture"}});
+  EXPECT_FALSE(broken.GetSprite());
+  EXPECT_FALSE(broken.GetSprite());
+  EXPECT_EQ(host.LogTexts(LogLevel::Error).size(), 1u);
 }
 
 TEST(Sprites, BrokenMetadataFallsBackToTheDefaults) {

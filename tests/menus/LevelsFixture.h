@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "achievements/AchievementComponents.h"
+#include "achievements/AchievementManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/HeadlessHost.h"
@@ -68,6 +69,8 @@ class LevelsFixture : public ::testing::Test {
     RegisterDialogComponents();
     RegisterLevelComponents();
     Engine::Prefabs::RegisterAll();
+    // The game screen counts restarts and play time in the run's achievements.
+    AchievementManager::Install();
     Engine::Localization::SetLanguage("en");
     Engine::Runtime& runtime = host_->GetRuntime();
     runtime.RegisterScene(LEVELS_SCENE, BuildLevelsScene);
