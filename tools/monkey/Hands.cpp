@@ -42,18 +42,6 @@ std::string Describe(const HandEvent& event) {
   return "?";
 }
 
-// The window's focus, where the engine has a signal for it.
-template <class Host>
-void TellFocus(Host& host, bool lost) {
-  if constexpr (requires { host.LoseFocus(); }) {
-    if (lost) {
-      host.LoseFocus();
-    } else {
-      host.GainFocus();
-    }
-  }
-}
-
 }  // namespace
 
 void Hands::Attach(Engine::HeadlessHost& host) {
@@ -148,7 +136,11 @@ void Hands::Inject(const HandEvent& event) {
     case HandEvent::Kind::FocusLost:
     case HandEvent::Kind::FocusGained:
       focusLost_ = event.kind == HandEvent::Kind::FocusLost;
-      TellFocus(*host_, focusLost_);
+      if (focusLost_) {
+        host_->LoseFocus();
+      } else {
+        host_->GainFocus();
+      }
       break;
   }
 }
