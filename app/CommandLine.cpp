@@ -32,6 +32,9 @@ constexpr FlagOption kFlagOptions[] = {
     {"-h", &CommandLine::help},                 {"--version", &CommandLine::version},
 };
 
+// Beyond any display; a larger picture would only exhaust the memory.
+constexpr int MAX_SIZE = 8192;
+
 // A whole number written out completely, nothing before or after it.
 std::optional<int> WholeNumber(const std::string& text) {
   int number = 0;
@@ -55,7 +58,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         matched = true;
       }
     }
-    const bool takesValue = argument == "--frames" || argument == "--level" ||
+    const bool takesValue = argument == "--frames" || argument == "--level" || argument == "--size" ||
                             std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
                                         [&](const ValueOption& o) { return argument == o.name; });
     if (takesValue) {
@@ -82,6 +85,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                                     ", not \"" + value + "\""};
         }
         options.level = *level;
+      }
+      if (argument == "--size") {
+        const std::size_t by = value.find('x');
+        const std::optional<int> width = by == std::string::npos ? std::nullopt : WholeNumber(value.substr(0, by));
+        const std::optional<int> height = by == std::string::npos ? std::nullopt : WholeNumber(value.substr(by + 1));
+        if (!width || !height || *width <= 0 || *height <= 0 || *width > MAX_SIZE || *height > MAX_SIZE) {
+          return {std::nullopt, "option --size needs WIDTHxHEIGHT, each 1.." + std::to_string(MAX_SIZE) + ", not \"" +
+                                    value + "\""};
+        }
+        options.width = *width;
+        options.height = *height;
       }
       for (const ValueOption& option : kValueOptions) {
         if (argument == option.name) {
@@ -119,6 +133,7 @@ std::string CommandLineHelp() {
          "  --data-dir DIR      keep the save file in DIR\n"
          "  --lang CODE         use the language CODE (en, de, fr, es, pl)\n"
          "  --screenshot FILE   save a PNG of the last frame to FILE\n"
+         "  --size WxH          open the window (or make the screenshot) W x H in size\n"
          "  --frames N          run N frames, then quit\n"
          "  --clear-save        replace the save file with a fresh one at start-up\n"
          "  --print-save        print the save file as JSON and quit\n"

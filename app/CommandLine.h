@@ -14,6 +14,10 @@ struct CommandLine {
   std::string dataDir;
   std::string language;
   std::string screenshotFile;
+  // --size WIDTHxHEIGHT: the window's size in its own units, or the screenshot's in pixels;
+  // 0 x 0: the window fits the display and a screenshot is 1280 x 800.
+  int width = 0;
+  int height = 0;
   int frames = 0;  // 0: run until the window closes
   bool clearSave = false;
   bool printSave = false;

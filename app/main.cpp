@@ -9,6 +9,7 @@
 #include "app/SaveCommands.h"
 #include "app/StartLevel.h"
 #include "app/Scenes.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/debug/DebugDraw.h"
@@ -16,7 +17,27 @@
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 #include "engine/text/Localization.h"
+#include "progress/Settings.h"
 #include "screen/GameScene.h"
+
+namespace {
+
+// The volumes follow the settings for the whole run; the language and fullscreen are read
+// once here, as the command line may override them for this run alone.
+void ApplySettings(const CommandLine& options) {
+  Settings& settings = Settings::Instance();
+  settings.Load();
+  const auto applyVolumes = [&settings] {
+    Engine::Audio::SetSoundVolume(settings.Values().soundVolume);
+    Engine::Audio::SetMusicVolume(settings.Values().musicVolume);
+  };
+  applyVolumes();
+  settings.Changed().Add(Engine::HandlerKey(&settings), applyVolumes);
+  Engine::Localization::SetPreferredLanguage(!options.language.empty() ? options.language
+                                                                       : settings.Values().language);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -47,7 +68,7 @@ int main(int argc, char** argv) {
   if (!Engine::Resources::ChooseContentDirectory(options.contentDir)) {
     return 2;
   }
-  Engine::Localization::SetPreferredLanguage(options.language);
+  ApplySettings(options);
   Engine::Localization::UseDeviceLanguage();
 
   // Owned until the game loop takes it over: in the browser the loop outlives main().
@@ -73,7 +94,7 @@ int main(int argc, char** argv) {
 
   std::string error;
   if (!options.screenshotFile.empty()) {
-    runtime->SetScreenSize({1280, 800});
+    runtime->SetScreenSize(options.width > 0 ? Engine::ScreenSize{options.width, options.height} : Engine::ScreenSize{});
     runtime->LoadSceneNow(scene);
     if (!Engine::RunOffscreen(*runtime, options.frames, options.screenshotFile, error)) {
       std::fprintf(stderr, "pairadise: %s\n", error.c_str());
@@ -82,7 +103,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   Engine::WindowOptions windowOptions;
-  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  windowOptions.fullscreen = options.fullscreen || (!options.windowed && Settings::Instance().Values().fullscreen);
+  windowOptions.fullscreenChanged = [](bool fullscreen) { Settings::Instance().SetFullscreen(fullscreen); };
   auto window = Engine::Window::Open(windowOptions, error);
   if (!window) {
     std::fprintf(stderr, "pairadise: %s\n", error.c_str());

@@ -22,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "lib/easing/EasingFunctions.h"
 #include "lib/utils/Yielders.h"
+#include "menus/SettingsPanel.h"
 #include "progress/Globals.h"
 #include "progress/MusicPlayer.h"
 
@@ -52,6 +53,7 @@ void MenuController::Bind() {
       {_setup.playButton, &MenuController::OnPlay},
       {_setup.trophyButton, &MenuController::OnTrophy},
       {_setup.infoButton, &MenuController::OnInfoButton},
+      {_setup.settingsButton, &MenuController::OnSettingsButton},
       {_setup.backButton, &MenuController::OnBack},
   };
   for (const auto& [button, handler] : buttons) {
@@ -84,8 +86,18 @@ void MenuController::LinkBottomRow() {
   if (info == nullptr || sound == nullptr) {
     return;
   }
-  info->SetNavigation(FocusDirection::Right, sound);
-  sound->SetNavigation(FocusDirection::Left, info);
+  // The settings button sits beside the info button, between it and the toggles.
+  Engine::Selectable* settings = _setup.settingsButton;
+  Engine::Selectable* besideInfo = settings != nullptr ? settings : sound;
+  info->SetNavigation(FocusDirection::Right, besideInfo);
+  if (settings != nullptr) {
+    settings->SetNavigation(FocusDirection::Left, info);
+    settings->SetNavigation(FocusDirection::Right, sound);
+    if (_setup.playButton != nullptr) {
+      settings->SetNavigation(FocusDirection::Up, _setup.playButton);
+    }
+  }
+  sound->SetNavigation(FocusDirection::Left, besideInfo);
   if (_setup.playButton != nullptr) {
     _setup.playButton->SetNavigation(FocusDirection::Down, info);
     info->SetNavigation(FocusDirection::Up, _setup.playButton);
@@ -281,6 +293,14 @@ void MenuController::OnInfoButton() {
     return;
   }
   _setup.infoPanel->SetActive(true);
+}
+
+void MenuController::OnSettingsButton() {
+  if (_leaving || _setup.settingsPanel == nullptr || _setup.settingsPanel->Shown()) {
+    return;
+  }
+  PlaySound(SFX_MENU_CLICK);
+  _setup.settingsPanel->Open();
 }
 
 void MenuController::OnPlay() {

@@ -1,7 +1,8 @@
-// The main menu: the animated title, the play, trophy and info buttons, the sound and music
-// toggles, the trophy panel with the scrolled list of achievements and the info panel. Play
-// leaves for the level selection through the black overlay; back (Escape, the system back
-// key, the gamepad's B) closes the open panel, and on the menu itself quits the game.
+// The main menu: the animated title, the play, trophy, info and settings buttons, the sound
+// and music toggles, the trophy panel with the scrolled list of achievements, the info panel
+// and the settings panel (menus/SettingsPanel.h). Play leaves for the level selection
+// through the black overlay; back (Escape, the system back key, the gamepad's B) closes the
+// open panel, and on the menu itself quits the game.
 // Everything it drives is set by the scene; keys and the gamepad reach the controls through
 // the engine's focus.
 #pragma once
@@ -18,6 +19,7 @@
 #include "engine/tween/TweenHandle.h"
 
 class AchievementDefs;
+class SettingsPanel;
 
 namespace Engine {
 class Animator;
@@ -52,6 +54,8 @@ class MenuController : public Engine::Component {
     Engine::Button* playButton = nullptr;
     Engine::Button* trophyButton = nullptr;
     Engine::Button* infoButton = nullptr;
+    Engine::Button* settingsButton = nullptr;
+    SettingsPanel* settingsPanel = nullptr;
     Engine::Button* backButton = nullptr;
     Engine::RectTransform* toggles = nullptr;
     Engine::Toggle* soundToggle = nullptr;
@@ -74,6 +78,7 @@ class MenuController : public Engine::Component {
   void OnTrophy();
   void OnBack();
   void OnInfoButton();
+  void OnSettingsButton();
   void OnToggleSound(bool on);
   void OnToggleMusic(bool on);
   // What back does: closes the trophy panel, or quits from the menu; nothing while a

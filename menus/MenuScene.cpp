@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "menus/MenuController.h"
+#include "menus/SettingsPanel.h"
 #include "screen/CameraSize.h"
 #include "screen/SoundEffects.h"
 
@@ -67,6 +68,7 @@ void BuildMenuScene() {
   SceneObject* title = titleAnchor != nullptr ? Engine::Templates::Instantiate("Menu Title", titleAnchor) : nullptr;
   SceneObject* trophyPanel = Engine::Templates::Instantiate("Trophy Panel", &panels);
   SceneObject* infoPanel = Engine::Templates::Instantiate("Info Panel", &panels);
+  SceneObject* settingsPanel = Engine::Templates::Instantiate("Settings Panel", &panels);
   SceneObject& overlayCanvas = Canvas("Overlay", OVERLAY_CANVAS_ORDER);
   SceneObject* overlay = Engine::Templates::Instantiate("Black Overlay", &overlayCanvas);
 
@@ -77,6 +79,8 @@ void BuildMenuScene() {
   setup.playButton = Part<Engine::Button>(menuPanel, "Play");
   setup.trophyButton = Part<Engine::Button>(menuPanel, "Trophy");
   setup.infoButton = Part<Engine::Button>(menuPanel, "Info");
+  setup.settingsButton = Part<Engine::Button>(menuPanel, "Settings");
+  setup.settingsPanel = settingsPanel != nullptr ? &settingsPanel->AddComponent<SettingsPanel>() : nullptr;
   setup.toggles = Part<Engine::RectTransform>(menuPanel, "Toggles");
   setup.soundToggle = Part<Engine::Toggle>(menuPanel, "Toggles/Sound");
   setup.musicToggle = Part<Engine::Toggle>(menuPanel, "Toggles/Music");

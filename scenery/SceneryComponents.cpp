@@ -2,6 +2,7 @@
 
 #include "engine/prefab/ComponentFactory.h"
 #include "scenery/Cloud.h"
+#include "scenery/CoverView.h"
 #include "scenery/Sky.h"
 #include "scenery/SunRay.h"
 #include "scenery/Wave.h"
@@ -11,6 +12,7 @@
 void RegisterSceneryComponents() {
   Engine::ComponentFactory::Register<Sky>("Sky");
   Engine::ComponentFactory::Register<Cloud>("Cloud");
+  Engine::ComponentFactory::Register<CoverView>("CoverView");
   Engine::ComponentFactory::Register<SunRay>("SunRay");
   Engine::ComponentFactory::Register<Waves>("Waves");
   Engine::ComponentFactory::Register<Wave>("Wave");

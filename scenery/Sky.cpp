@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "progress/Settings.h"
 #include "scenery/CameraView.h"
 #include "scenery/SceneFrame.h"
 #include "scenery/SunRay.h"
@@ -56,6 +57,10 @@ void Sky::EnableSunRay(bool enabled) {
 }
 
 void Sky::Update() {
+  // With reduced motion the clouds and rays stay where they are.
+  if (Settings::Instance().ReducedMotion()) {
+    return;
+  }
   if (!_clouds.empty() && _clouds.front() && _clouds.front()->ActiveInHierarchy()) {
     UpdateClouds();
   }

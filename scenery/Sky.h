@@ -1,6 +1,7 @@
 // The moving sky behind the board: two clouds drifting across the view, each sent back in
 // from a random side with a random picture, height and speed once it has left, and the
-// swaying sun rays. The game screen switches the parts on per world.
+// swaying sun rays. The game screen switches the parts on per world. With reduced motion
+// (Settings) the clouds and rays stand still.
 #pragma once
 
 #include <array>

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "lib/easing/EasingFunctions.h"
+#include "progress/Settings.h"
 #include "scenery/TemplateLists.h"
 #include "scenery/Wave.h"
 
@@ -46,7 +47,15 @@ void Waves::Awake() {
   _prevSin.assign(_waves.size(), 0.0f);
 }
 
-void Waves::Update() { Swell(Engine::Time::DeltaTime()); }
+void Waves::Update() {
+  // With reduced motion the waves take their look once and keep it.
+  const bool still = Settings::Instance().ReducedMotion();
+  if (still && _posed) {
+    return;
+  }
+  Swell(still ? 0.0f : Engine::Time::DeltaTime());
+  _posed = true;
+}
 
 void Waves::Swell(float dt) {
   float phase = _waveScale + dt * DEGREES_PER_SECOND;

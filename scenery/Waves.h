@@ -1,6 +1,6 @@
 // Waves breaking on the shore: each of four waves swells from half size to full size and
 // back in 18 s, fading in as it grows and out as soon as it shrinks; the waves follow one
-// another 4.5 s apart.
+// another 4.5 s apart. With reduced motion (Settings) they stand still.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -35,6 +35,7 @@ class Waves : public Engine::Component {
   std::vector<Engine::Ref<Wave>> _waves;
   std::vector<float> _prevSin;
   float _waveScale = 0.0f;
+  bool _posed = false;  // the waves have had their look once
 };
 
 // A wave's size factor s in [0, 1] grows and shrinks with the phase: the wave is drawn at

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "lib/easing/EasingFunctions.h"
 #include "lib/utils/Yielders.h"
+#include "progress/Settings.h"
 
 void Wiggle::Configure(const nlohmann::json& json) {
   Engine::ConfigFields fields(json, "Wiggle", Object());
@@ -33,18 +34,46 @@ Engine::Routine Wiggle::SetupCo() {
     Engine::Log::Warning("Wiggle on \"" + Object().Name() + "\" needs a RectTransform; it stays still.");
     co_return;
   }
-  const Engine::Vec2 start = rect->AnchoredPosition();
+  _rect = rect;
+  _start = rect->AnchoredPosition();
+  if (!Settings::Instance().ReducedMotion()) {
+    StartWobble();
+  }
+}
+
+void Wiggle::Update() {
+  if (!_rect) {
+    return;
+  }
+  const bool still = Settings::Instance().ReducedMotion();
+  if (still && _wobbling) {
+    StandStill();
+  } else if (!still && !_wobbling) {
+    StartWobble();
+  }
+}
+
+void Wiggle::StartWobble() {
+  Engine::RectTransform& rect = *_rect;
+  _wobbling = true;
   // A cycle of no length has no curve to follow (the curve divides by the duration).
   if (durationX > 0.0f) {
-    Engine::Tweens::AnchoredPositionX(*rect, start.x + offsetX, durationX)
-        .SetLoops(-1)
-        .SetEase(Lib::Easing::EasingFunctions::Wiggle)
-        .SetEaseSettings(periodsX.x, periodsX.y);
+    _wobbleX = Engine::Tweens::AnchoredPositionX(rect, _start.x + offsetX, durationX)
+                   .SetLoops(-1)
+                   .SetEase(Lib::Easing::EasingFunctions::Wiggle)
+                   .SetEaseSettings(periodsX.x, periodsX.y);
   }
   if (durationY > 0.0f) {
-    Engine::Tweens::AnchoredPositionY(*rect, start.y + offsetY, durationY)
-        .SetLoops(-1)
-        .SetEase(Lib::Easing::EasingFunctions::Wiggle)
-        .SetEaseSettings(periodsY.x, periodsY.y);
+    _wobbleY = Engine::Tweens::AnchoredPositionY(rect, _start.y + offsetY, durationY)
+                   .SetLoops(-1)
+                   .SetEase(Lib::Easing::EasingFunctions::Wiggle)
+                   .SetEaseSettings(periodsY.x, periodsY.y);
   }
+}
+
+void Wiggle::StandStill() {
+  _wobbling = false;
+  _wobbleX.Kill();
+  _wobbleY.Kill();
+  _rect->SetAnchoredPosition(_start);
 }

@@ -1,12 +1,19 @@
 // Makes a user-interface element wobble endlessly around the place it has when the wobble
-// starts, one looping tween per axis along the Wiggle ease curve.
+// starts, one looping tween per axis along the Wiggle ease curve. With reduced motion it
+// rests at that place, and wobbles again once reduced motion is switched off.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace Engine {
+class RectTransform;
+}
 
 class Wiggle : public Engine::Component {
  public:
@@ -22,13 +29,25 @@ class Wiggle : public Engine::Component {
   float durationY = 1.0f;
   Engine::Vec2 periodsY{1.0f, 1.0f};
 
-  // Waits startUpDelay seconds, then starts the wobble; all of the element's motion starts
-  // here.
+  // Waits startUpDelay seconds, then starts the wobble (unless motion is reduced); all of
+  // the element's motion starts here.
   Engine::Routine SetupCo();
+  bool Wobbling() const { return _wobbling; }
 
   // Members: the fields above, by name.
   void Configure(const nlohmann::json& json);
 
  protected:
   void Start() override;
+  void Update() override;
+
+ private:
+  void StartWobble();
+  void StandStill();
+
+  Engine::Ref<Engine::RectTransform> _rect;
+  Engine::Vec2 _start{};
+  bool _wobbling = false;
+  Engine::TweenHandle _wobbleX;
+  Engine::TweenHandle _wobbleY;
 };

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (installing what
-# is missing), runs them headless, then runs every check in scripts/checks/ in name order.
+# is missing: the game's packages and the tests' own), runs them headless, then runs every
+# check in scripts/checks/ in name order.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 pairadise_install_packages
+pairadise_install_packages "$pairadise_root/scripts/packages-test.txt"
 
 export SDL_VIDEODRIVER=offscreen
 export SDL_AUDIODRIVER=dummy

@@ -2,11 +2,13 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MusicSource.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine::Audio {
@@ -32,6 +34,16 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Clips() {
   return cache.clips;
 }
 
+struct Levels {
+  float sound = 1.0f;
+  float music = 1.0f;
+};
+
+Levels& MasterLevels() {
+  static Levels levels;
+  return levels;
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> Clip(std::string_view name) {
@@ -52,6 +64,19 @@ bool Available() { return AudioDevice::Open(); }
 void SetPaused(bool paused) { AudioDevice::SetPaused(paused); }
 
 bool Paused() { return AudioDevice::Paused(); }
+
+void SetSoundVolume(float volume) { MasterLevels().sound = std::clamp(volume, 0.0f, 1.0f); }
+
+float SoundVolume() { return MasterLevels().sound; }
+
+void SetMusicVolume(float volume) {
+  MasterLevels().music = std::clamp(volume, 0.0f, 1.0f);
+  if (const MusicSource* owner = AudioDevice::MusicOwner(); owner != nullptr && AudioDevice::IsOpen()) {
+    Mix_VolumeMusic(static_cast<int>(owner->Volume() * MasterLevels().music * MIX_MAX_VOLUME + 0.5f));
+  }
+}
+
+float MusicVolume() { return MasterLevels().music; }
 
 int PlayingSoundCount() { return AudioDevice::IsOpen() ? Mix_Playing(-1) : 0; }
 

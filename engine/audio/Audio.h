@@ -21,6 +21,13 @@ bool Available();
 void SetPaused(bool paused);
 bool Paused();
 
+// The player's overall levels (0..1) of the sound effects and of the music; every source's
+// own volume is taken times these. A change reaches the music playing now at once.
+void SetSoundVolume(float volume);
+float SoundVolume();
+void SetMusicVolume(float volume);
+float MusicVolume();
+
 // Sound effects playing now (paused ones included).
 int PlayingSoundCount();
 

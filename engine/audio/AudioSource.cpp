@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/ConfigFields.h"
 
@@ -24,7 +25,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, floa
   if (channel < 0) {
     return;  // every channel is busy: this effect is dropped rather than cutting another
   }
-  const float level = std::clamp(volume, 0.0f, 1.0f) * volume_;
+  const float level = std::clamp(volume, 0.0f, 1.0f) * volume_ * Audio::SoundVolume();
   Mix_Volume(channel, static_cast<int>(level * MIX_MAX_VOLUME + 0.5f));
   if (AudioDevice::Paused()) {
     Mix_Pause(channel);

@@ -27,7 +27,7 @@ void MusicSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 void MusicSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
   if (AudioDevice::MusicOwner() == this && AudioDevice::IsOpen()) {
-    Mix_VolumeMusic(static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+    Mix_VolumeMusic(static_cast<int>(volume_ * Audio::MusicVolume() * MIX_MAX_VOLUME + 0.5f));
   }
 }
 
@@ -48,7 +48,7 @@ void MusicSource::Play() {
     AudioDevice::SetMusicOwner(nullptr);
     return;
   }
-  Mix_VolumeMusic(static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+  Mix_VolumeMusic(static_cast<int>(volume_ * Audio::MusicVolume() * MIX_MAX_VOLUME + 0.5f));
   if (AudioDevice::Paused()) {
     Mix_PauseMusic();
   }

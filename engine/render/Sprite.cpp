@@ -1,8 +1,20 @@
 #include "engine/render/Sprite.h"
 
+#include <atomic>
 #include <utility>
 
 namespace Engine {
+namespace {
+
+std::atomic<std::size_t> liveSprites{0};
+
+}  // namespace
+
+Sprite::Sprite() { ++liveSprites; }
+
+Sprite::~Sprite() { --liveSprites; }
+
+std::size_t Sprite::LiveCount() { return liveSprites; }
 
 std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<Texture> texture, PixelRect rect,
                                              Vec2 normalizedPivot, float pixelsPerUnit, std::string name) {

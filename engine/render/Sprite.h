@@ -45,8 +45,15 @@ class Sprite {
   Bounds LocalBounds() const;
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
 
+  // How many sprites are alive now (the memory check compares it across scene loads).
+  static std::size_t LiveCount();
+
+  ~Sprite();
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
  private:
-  Sprite() = default;
+  Sprite();
 
   std::shared_ptr<Texture> texture_;
   PixelRect rect_;

@@ -310,6 +310,8 @@ std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int
   return image;
 }
 
+std::size_t Texture::LiveCount() { return LiveTextures().size(); }
+
 void Texture::ReleaseAllFor(SDL_Renderer* renderer) {
   for (const Texture* texture : LiveTextures()) {
     if (texture->owner_ == renderer && texture->texture_ != nullptr) {

@@ -64,6 +64,8 @@ class Texture {
 
   // Drops every copy made for a renderer that is going away.
   static void ReleaseAllFor(SDL_Renderer* renderer);
+  // How many textures are alive now (the memory check compares it across scene loads).
+  static std::size_t LiveCount();
 
  private:
   explicit Texture(SDL_Surface* surface);

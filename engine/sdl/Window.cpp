@@ -21,6 +21,7 @@
 #include "engine/sdl/Frame.h"
 #include "engine/sdl/FramePacing.h"
 #include "engine/sdl/Gamepads.h"
+#include "engine/sdl/WindowGeometry.h"
 
 namespace Engine {
 namespace {
@@ -111,6 +112,7 @@ struct Window::Impl {
   SDL_Surface* surface = nullptr;    // the window's, not owned; replaced by SDL on a resize
   std::unique_ptr<Painter> painter;
   bool fullscreen = false;
+  std::function<void(bool)> fullscreenChanged;
   bool vsync = false;  // what the renderer claims; it may not wait at all
   FramePacer pacer{RefreshInterval(0), Seconds()};
   Gamepads gamepads;
@@ -149,12 +151,9 @@ struct Window::Impl {
 
   // Window coordinates to drawable pixels with the origin at the bottom left.
   Vec2 ToPixels(int x, int y) const {
-    int windowW = 1, windowH = 1;
-    SDL_GetWindowSize(window, &windowW, &windowH);
-    const ScreenSize drawable = Drawable();
-    const float sx = static_cast<float>(drawable.width) / static_cast<float>(std::max(windowW, 1));
-    const float sy = static_cast<float>(drawable.height) / static_cast<float>(std::max(windowH, 1));
-    return {static_cast<float>(x) * sx, static_cast<float>(drawable.height) - static_cast<float>(y) * sy};
+    ScreenSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return WindowPointToPixels({static_cast<float>(x), static_cast<float>(y)}, size, Drawable());
   }
 
   Vec2 TouchToPixels(float nx, float ny) const {
@@ -241,8 +240,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
   impl->fullscreen = options.fullscreen;
+  impl->fullscreenChanged = options.fullscreenChanged;
+  ScreenSize size{options.width, options.height};
+  if (size.width <= 0 || size.height <= 0) {
+    SDL_Rect usable;
+    size = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? FittingWindowSize({usable.w, usable.h}) : ScreenSize{};
+  }
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+                                  size.width, size.height, flags);
   if (impl->window == nullptr) {
     error = std::string("Could not open the game window: ") + SDL_GetError();
     return nullptr;
@@ -359,6 +364,9 @@ ScreenSize Window::DrawableSize() const {
 void Window::ToggleFullscreen() {
   impl_->fullscreen = !impl_->fullscreen;
   SDL_SetWindowFullscreen(impl_->window, impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (impl_->fullscreenChanged) {
+    impl_->fullscreenChanged(impl_->fullscreen);
+  }
 }
 
 double Window::NowSeconds() const { return Impl::Seconds(); }

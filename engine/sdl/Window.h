@@ -1,7 +1,7 @@
-// The game's window on SDL2: opens it (1280 x 800 by default, resizable, sharp on high-DPI
-// screens, in step with the display), turns SDL events into engine input (a touch is the
-// primary pointer; the wheel; gamepads through sdl/Gamepads.h), toggles fullscreen (F11,
-// Alt+Enter) and presents frames.
+// The game's window on SDL2: opens it (by default the largest 16:10 that fits the display,
+// resizable, drawn at the full pixel size of high-DPI screens, in step with the display),
+// turns SDL events into engine input (a touch is the primary pointer; the wheel; gamepads
+// through sdl/Gamepads.h), toggles fullscreen (F11, Alt+Enter) and presents frames.
 #pragma once
 
 #include <functional>
@@ -15,9 +15,12 @@ namespace Engine {
 
 struct WindowOptions {
   std::string title = "Pairadise";
-  int width = 1280;
-  int height = 800;
+  // 0 x 0: FittingWindowSize of the display's usable area (engine/sdl/WindowGeometry.h).
+  int width = 0;
+  int height = 0;
   bool fullscreen = false;
+  // Called after the player switched fullscreen on or off (F11, Alt+Enter), to remember it.
+  std::function<void(bool fullscreen)> fullscreenChanged;
 };
 
 class Window {

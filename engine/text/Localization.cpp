@@ -94,6 +94,12 @@ std::string Text(std::string_view key) {
   return std::string(key);
 }
 
+std::string TextIn(std::string_view code, std::string_view key) {
+  const TextTable* table = HasTable(code) ? Table(code) : nullptr;
+  const std::string* text = table != nullptr ? table->Find(key) : nullptr;
+  return text != nullptr ? *text : Text(key);
+}
+
 const std::string& Language() { return TheState().language; }
 
 bool SetLanguage(std::string_view code) {

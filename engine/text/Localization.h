@@ -15,6 +15,9 @@ namespace Engine::Localization {
 inline constexpr const char* FALLBACK_LANGUAGE = "en";
 
 std::string Text(std::string_view key);
+// The text of a key in the given language (a language list shows each name in its own
+// language); Text(key) when that language has no table or no such key.
+std::string TextIn(std::string_view code, std::string_view key);
 
 const std::string& Language();
 // Switches to the language if a table exists for it; otherwise logs a warning, keeps the

@@ -8,18 +8,14 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "lib/easing/EasingFunctions.h"
-
-using Lib::Easing::EasingFunctions;
+#include "screen/dialogs/Pop.h"
 
 void Dialog::PopIn(std::function<void()> done) {
   Engine::Tweens::KillAllOf(Object(), false);
   Bind();
   _readyForPress = false;
-  Object().SetLocalScale({POP_SMALL, POP_SMALL, 1.0f});
   Object().SetActive(true);
-  Engine::Tweens::Scale(Object(), {1.0f, 1.0f, 1.0f}, POP_TIME)
-      .SetEase(EasingFunctions::Pop5)
+  Pop::In(Object(), POP_SMALL, POP_TIME)
       .SetUnscaledTime(_unscaledTime)
       .OnComplete([this, done = std::move(done)] {
         _readyForPress = true;
@@ -32,8 +28,7 @@ void Dialog::PopIn(std::function<void()> done) {
 void Dialog::PopOut(std::function<void()> done) {
   Engine::Tweens::KillAllOf(Object(), false);
   _readyForPress = false;
-  Engine::Tweens::Scale(Object(), {POP_SMALL, POP_SMALL, 1.0f}, POP_TIME)
-      .SetEase(EasingFunctions::Pop5rev)
+  Pop::Out(Object(), POP_SMALL, POP_TIME)
       .SetUnscaledTime(_unscaledTime)
       .OnComplete([this, done = std::move(done)] {
         Object().SetActive(false);

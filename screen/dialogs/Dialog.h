@@ -23,8 +23,9 @@ class Dialog : public Engine::Component {
   // The scale a pop-in starts from and a pop-out ends at.
   static constexpr float POP_SMALL = 0.5f;
 
-  // Scale 0.5, shown, then up to 1 with a swell past it; done runs when it is fully in,
-  // from which moment the dialog takes a press.
+  // Scale 0.5, shown, then up to 1 with a swell past it (with reduced motion a fade in at
+  // full size, screen/dialogs/Pop.h); done runs when it is fully in, from which moment the
+  // dialog takes a press.
   void PopIn(std::function<void()> done = {});
   // A swell, then down to 0.5; the dialog no longer takes a press from the start, is hidden
   // at the end, and then done runs.

@@ -33,6 +33,13 @@ TEST(CommandLine, AScreenshotRunsOneFrameByDefault) {
   EXPECT_EQ(result.options->frames, 1);
 }
 
+TEST(CommandLine, ASizeIsWidthByHeight) {
+  const auto result = ParseCommandLine({"--size", "900x1950"});
+  ASSERT_TRUE(result.options) << result.error;
+  EXPECT_EQ(result.options->width, 900);
+  EXPECT_EQ(result.options->height, 1950);
+}
+
 TEST(CommandLine, RejectsBadInput) {
   struct Case {
     std::vector<std::string> arguments;
@@ -48,6 +55,10 @@ TEST(CommandLine, RejectsBadInput) {
       {{"--level", "-1"}, "option --level needs a level index 0..62, not \"-1\""},
       {{"--level", "two"}, "option --level needs a level index 0..62, not \"two\""},
       {{"--level"}, "option --level needs a value"},
+      {{"--size", "1280"}, "option --size needs WIDTHxHEIGHT, each 1..8192, not \"1280\""},
+      {{"--size", "0x800"}, "option --size needs WIDTHxHEIGHT, each 1..8192, not \"0x800\""},
+      {{"--size", "900x1950x2"}, "option --size needs WIDTHxHEIGHT, each 1..8192, not \"900x1950x2\""},
+      {{"--size", "99999x800"}, "option --size needs WIDTHxHEIGHT, each 1..8192, not \"99999x800\""},
       {{"--level", "3", "--scene", "Gallery"},
        "--level plays a level in the \"Game\" scene and cannot be used with --scene Gallery"},
   };

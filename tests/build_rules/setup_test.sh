@@ -3,7 +3,8 @@
 # scripts/setup.sh on a machine that lacks packages, with apt, sudo and dpkg-query stood in
 # for: it must show what apt will fetch before it installs, and DEBIAN_FRONTEND must reach
 # apt through sudo, which drops the caller's environment. Also: clang's libFuzzer comes from
-# a listed package, and a check that needs a missing tool fails in CI instead of passing.
+# a package the test command installs, and a check that needs a missing tool fails in CI
+# instead of passing.
 set -euo pipefail
 root="$1"
 work="$(mktemp -d)"
@@ -73,14 +74,16 @@ if [ -z "$plan" ] || [ -z "$install" ] || [ "$plan" -gt "$install" ]; then
 fi
 grep -- ' -y ' "$STUB_LOG" | grep -q -- '--no-install-recommends' || fail "the install takes recommended packages too"
 
-# The package that holds clang's libFuzzer runtime is one that setup installs.
+# The package that holds clang's libFuzzer runtime is one that the test command installs.
 if command -v dpkg >/dev/null 2>&1 && owners="$(dpkg -S 'libclang_rt.fuzzer-*.a' 2>/dev/null)"; then
   listed=false
   while IFS=: read -r package _; do
-    grep -qx "${package%%:*}" "$root/scripts/packages.txt" && listed=true
+    grep -qx "${package%%:*}" "$root/scripts/packages-test.txt" && listed=true
   done <<<"$owners"
-  $listed || fail "no package of clang's libFuzzer ($(cut -d: -f1 <<<"$owners" | sort -u | tr '\n' ' ')) is in scripts/packages.txt"
+  $listed || fail "no package of clang's libFuzzer ($(cut -d: -f1 <<<"$owners" | sort -u | tr '\n' ' ')) is in scripts/packages-test.txt"
 fi
+grep -q 'pairadise_install_packages "$pairadise_root/scripts/packages-test.txt"' "$root/scripts/test.sh" ||
+  fail "scripts/test.sh does not install scripts/packages-test.txt"
 
 # Without Mono the interop check skips on a desktop but fails in CI.
 nomono="$work/nomono"

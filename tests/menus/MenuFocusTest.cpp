@@ -31,14 +31,17 @@ TEST_F(MenuFocusTest, TheFocusStartsOnPlayAndTheArrowsReachEveryControl) {
   MenuController& menu = OpenSettledMenu();
   const MenuController::Setup& parts = menu.Parts();
   EXPECT_EQ(Focused(), parts.playButton);
-  const std::set<Engine::Selectable*> controls = {parts.playButton, parts.trophyButton, parts.infoButton,
-                                                  parts.soundToggle, parts.musicToggle};
+  const std::set<Engine::Selectable*> controls = {parts.playButton,  parts.trophyButton, parts.infoButton,
+                                                  parts.settingsButton, parts.soundToggle, parts.musicToggle};
   std::set<Engine::Selectable*> reached = {Focused()};
-  // Play, Trophy, down to the toggles, along the bottom to the info button, up to Play.
+  // Play, Trophy, down to the toggles, along the bottom past the settings button to the info
+  // button, up to Play.
   const std::pair<Key, Engine::Selectable*> walk[] = {
-      {Key::Right, parts.trophyButton}, {Key::Down, parts.soundToggle}, {Key::Right, parts.musicToggle},
-      {Key::Left, parts.soundToggle},   {Key::Left, parts.infoButton},  {Key::Up, parts.playButton},
-      {Key::Down, parts.infoButton},    {Key::Right, parts.soundToggle}};
+      {Key::Right, parts.trophyButton},  {Key::Down, parts.soundToggle},  {Key::Right, parts.musicToggle},
+      {Key::Left, parts.soundToggle},    {Key::Left, parts.settingsButton}, {Key::Left, parts.infoButton},
+      {Key::Up, parts.playButton},       {Key::Down, parts.infoButton},   {Key::Right, parts.settingsButton},
+      {Key::Up, parts.playButton},       {Key::Down, parts.infoButton},   {Key::Right, parts.settingsButton},
+      {Key::Right, parts.soundToggle}};
   for (const auto& [key, expected] : walk) {
     PressKey(key);
     EXPECT_EQ(Focused(), expected) << Focused()->Object().Name();

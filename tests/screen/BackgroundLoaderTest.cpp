@@ -14,6 +14,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "scenery/SceneryComponents.h"
 #include "screen/BackgroundLoader.h"
 #include "screen/ScreenFrameComponents.h"
 #include "tests/engine/TempContent.h"
@@ -114,6 +115,7 @@ TEST(BackgroundTemplatesTest, EachScreensBackgroundFillsTheFrame) {
   Engine::HeadlessHost host;
   Engine::Prefabs::RegisterAll();
   RegisterScreenFrameComponents();
+  RegisterSceneryComponents();
   for (const char* name : {"World0 Background", "World1 Background", "World2 Background", "Menu Background"}) {
     SCOPED_TRACE(name);
     SceneObject* background = nullptr;

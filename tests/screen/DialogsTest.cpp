@@ -16,7 +16,9 @@
 #include "engine/ui/Toggle.h"
 #include "lib/easing/EasingFunctions.h"
 #include "lib/easing/GravityBounceEasing.h"
+#include "engine/ui/CanvasGroup.h"
 #include "progress/SaveGame.h"
+#include "progress/Settings.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
@@ -123,6 +125,42 @@ TEST_F(DialogsTest, PopInAndPopOutFollowTheirCurvesFrameByFrame) {
     EXPECT_EQ(out, frame == 18) << "frame " << frame;
   }
   EXPECT_FALSE(win.Object().ActiveSelf());
+}
+
+// With reduced motion nothing swells across the screen: the dialog stands at full size and
+// fades in and out over the pop's time, and takes a press from the same moment.
+TEST_F(DialogsTest, WithReducedMotionThePopsAreFadesAtFullSize) {
+  Settings::Instance().Reset();
+  Settings::Instance().SetReducedMotion(true);
+  DialogWin& win = Place<DialogWin>("Dialog Win");
+  bool in = false;
+  win.PopIn([&] { in = true; });
+  const auto* group = win.Object().GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  float lastAlpha = group->Alpha();
+  EXPECT_EQ(lastAlpha, 0.0f);
+  for (int frame = 1; frame <= 18; ++frame) {
+    host_.Step();
+    EXPECT_EQ(ScaleX(win), 1.0f) << "frame " << frame;
+    EXPECT_GT(group->Alpha(), lastAlpha) << "frame " << frame;
+    lastAlpha = group->Alpha();
+    EXPECT_EQ(in, frame == 18) << "frame " << frame;
+  }
+  EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+  EXPECT_TRUE(win.ReadyForPress());
+  bool out = false;
+  win.PopOut([&] { out = true; });
+  host_.StepFrames(18);
+  EXPECT_TRUE(out);
+  EXPECT_EQ(ScaleX(win), 1.0f);
+  EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+  EXPECT_FALSE(win.Object().ActiveSelf());
+
+  // Switched off again, the next pop-in is a swell and opaque from its start.
+  Settings::Instance().Reset();
+  win.PopIn();
+  EXPECT_EQ(group->Alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(ScaleX(win), Dialog::POP_SMALL);
 }
 
 TEST_F(DialogsTest, TheScaleSwellsToItsPeakThreeQuartersThroughThePopIn) {

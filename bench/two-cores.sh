@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The figures on a small machine: the game and its measurements pinned to two cores
+# (taskset -c 0,1) from a release build, printed as the Markdown table of the README's
+# benchmark section: start-up and the idle menu from bench_menu_startup_bench and
+# bench_menu_idle_bench, the restart from the memory check's two hundred restarts, the
+# frame from bench_game_frame_bench (five repetitions, median). Needs xvfb.
+#   bench/two-cores.sh [BUILD_DIR]     (default build/two-cores, configured and built here)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build/two-cores}"
+pin=(taskset -c 0,1)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  true
+}
+trap cleanup EXIT
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAIRADISE_TESTS=ON \
+  -DPAIRADISE_BENCHMARKS=ON >/dev/null
+ninja -C "$build" -j 8 pairadise pairadise_content bench_menu_startup_bench bench_menu_idle_bench \
+  bench_game_frame_bench memory_tests >/dev/null
+export SDL_AUDIODRIVER=dummy
+
+# One row per aggregate of a benchmark's CSV output: name without its suffixes, the two
+# numbers of its arguments, the time and its unit, the label, and the named counter.
+benchmark_rows() {  # aggregate (median, mean; "" for the plain rows), counter or "-"
+  awk -F, -v aggregate="_$1" -v counter="$2" '
+    NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); column[$i] = i }; next }
+    {
+      name = $1; gsub(/"/, "", name)
+      if (aggregate != "_" && substr(name, length(name) - length(aggregate) + 1) != aggregate) next
+      if (aggregate != "_") name = substr(name, 1, length(name) - length(aggregate))
+      split(name, parts, "/")
+      label = $column["label"]; gsub(/"/, "", label)
+      value = (counter in column) ? $column[counter] : ""
+      printf "%s %s %s %.3g %s %s|%s\n", parts[1], parts[2], parts[3], $3, $5, value, label
+    }'
+}
+
+display=":$((90 + RANDOM % 100))"
+"${pin[@]}" Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+startup_window=$("${pin[@]}" env DISPLAY="$display" "$build/bench/bench_menu_startup_bench" \
+  --benchmark_format=csv 2>/dev/null | benchmark_rows "" - | awk '{ print $4 " " $5 }')
+startup_offscreen=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/bench/bench_menu_startup_bench" \
+  --benchmark_format=csv 2>/dev/null | benchmark_rows "" - | awk '{ print $4 " " $5 }')
+idle=$("${pin[@]}" env DISPLAY="$display" "$build/bench/bench_menu_idle_bench" --benchmark_format=csv 2>/dev/null |
+  awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); if ($i == "percent_of_a_core") c = i }; next }
+           c { printf "%.1f%% of a core\n", $c }')
+kill "$xvfb"
+xvfb=""
+
+restart=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/tests/app/memory_tests" \
+  --gtest_filter='*TwoHundredRestarts*' | sed -n 's/^restart of level \([0-9]*\).*: \([0-9.]*\) ms$/\2 ms (level \1)/p')
+
+frames=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/bench/bench_game_frame_bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | benchmark_rows median -)
+
+echo "| Measured on two cores (taskset -c 0,1), release build | Figure |"
+echo "|---|---|"
+echo "| Process start to the main menu's first frame, in a window under Xvfb, and exit (mean of 20) | $startup_window |"
+echo "| The same with SDL's offscreen video driver | $startup_offscreen |"
+echo "| A level's restart: the old scene torn down, the new one built, its first frame (mean of 199) | $restart |"
+while read -r name first end time unit rest; do
+  case "$name" in
+    BM_GameFrameAtRest) what="at rest" ;;
+    BM_GameFrameDuringMove) what="during a move" ;;
+    *) what="$name" ;;
+  esac
+  echo "| A frame of the game screen on the busiest of levels $first..$((end - 1)) (${rest#*|}), $what (median of 5) | $time $unit |"
+done <<<"$frames"
+echo "| The idle main menu in a window under Xvfb, all threads, over 10 s | ${idle:-not measured} |"
+echo
+echo "$(nproc) cores on the machine, load average $(cut -d' ' -f1-3 /proc/loadavg) while measured."
