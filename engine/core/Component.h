@@ -34,6 +34,8 @@ class Component {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
   bool IsDestroyed() const { return destroyed_; }
+  // Start has run (what it sets up may be read from then on).
+  bool Started() const { return started_; }
 
   // Runs the routine at once up to its first co_await; it stops with this object.
   RoutineId StartRoutine(Routine routine);

@@ -1,0 +1,59 @@
+// The random player: keys, presses, drags, swipes, the wheel, the gamepad, window
+// resizes and the window losing its focus, at a pace that changes every few seconds between a person's (one act now and
+// then), a frantic one (an act every frame or two) and bursts of dozens of events in one
+// frame; in its steering spells, a player who means it: pressing the controls on screen,
+// the focused one with Enter, or picking a level to play; and in its solving spells one
+// who knows the way: a level picked and played by its solution, to the win and beyond.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "tools/monkey/EventLog.h"
+#include "tools/monkey/Hands.h"
+#include "tools/monkey/MonkeyRandom.h"
+
+class ChaosInput {
+ public:
+  ChaosInput(MonkeyRandom& random, Hands& hands, EventLog& log) : random_(random), hands_(hands), log_(log) {}
+
+  // Called once a frame, before the frame runs.
+  void Frame(std::uint64_t frame);
+
+ private:
+  enum class Pace { Human, Frantic, Burst, Steering, Solving };
+
+  void ChoosePace();
+  void Act(bool instant);
+  void Steer();
+  void Solve();
+
+  void Tap(Engine::Key key);
+  void TapKey(bool instant);
+  void GoBack(bool instant);
+  void TapPointer(Engine::Vec2 at, bool instant);
+  void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames);
+  void Swipe();
+  void TurnWheel();
+  void TapGamepad(bool instant);
+  void FlickStick();
+  void Resize();
+  void LeaveWindow(bool instant);
+  void PressAControl();
+  void ChooseLevel(int level);
+
+  Engine::Vec2 AnyPoint();
+  int HoldFrames(bool instant);
+
+  MonkeyRandom& random_;
+  Hands& hands_;
+  EventLog& log_;
+  std::uint64_t frame_ = 0;
+  Pace pace_ = Pace::Human;
+  int paceFramesLeft_ = 0;
+  int waitFrames_ = 0;
+  std::map<std::string, int> pressed_;  // presses by the control's name
+};
