@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/GameComponents.h"
+#include "app/PrepareGame.h"
 #include "app/SaveCommands.h"
-#include "app/StartLevel.h"
 #include "app/Scenes.h"
+#include "app/StartLevel.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/debug/DebugDraw.h"
-#include "engine/prefab/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 #include "engine/text/Localization.h"
@@ -73,11 +72,8 @@ int main(int argc, char** argv) {
 
   // Owned until the game loop takes it over: in the browser the loop outlives main().
   auto runtime = std::make_unique<Engine::Runtime>();
-  RegisterGameComponents();
-  Engine::Prefabs::RegisterAll();
-  InstallSaveServices();
+  PrepareGame(*runtime);
   Engine::DebugDraw::SetEnabled(options.debugDraw);
-  RegisterScenes(*runtime);
   // A level asked for on the command line opens in the game scene; otherwise the game
   // starts as a player meets it, with the start-up scene handing over to the menu.
   const std::string scene = !options.scene.empty() ? options.scene

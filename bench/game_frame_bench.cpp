@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameComponents.h"
-#include "app/Scenes.h"
+#include "app/PrepareGame.h"
 #include "core/Move.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/prefab/Prefabs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "field/GameField.h"
@@ -31,9 +29,7 @@ class GameScreen {
  public:
   GameScreen(int firstLevel, int endLevel) {
     Engine::Resources::ChooseContentDirectory({});
-    RegisterGameComponents();
-    Engine::Prefabs::RegisterAll();
-    RegisterScenes(host_.GetRuntime());
+    PrepareGame(host_.GetRuntime());
     level_ = BusiestLevel(firstLevel, endLevel);
   }
 

@@ -5,12 +5,9 @@
 
 #include <chrono>
 
-#include "achievements/AchievementManager.h"
-#include "app/GameComponents.h"
-#include "app/Scenes.h"
+#include "app/PrepareGame.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/prefab/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "progress/Globals.h"
@@ -29,10 +26,7 @@ void BM_RestartLevel(benchmark::State& state) {
   SaveTest::TemporaryDataDirectory dir;
   Engine::HeadlessHost host;
   Engine::Resources::ChooseContentDirectory({});
-  RegisterGameComponents();
-  Engine::Prefabs::RegisterAll();
-  RegisterScenes(host.GetRuntime());
-  AchievementManager::Install();
+  PrepareGame(host.GetRuntime());
   Globals::Instance().SetTutorialMask(31);
   Globals::Instance().SetLevelIndexToLoad(LEVEL);
   host.GetRuntime().LoadSceneNow(GAME_SCENE);

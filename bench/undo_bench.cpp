@@ -6,12 +6,10 @@
 #include <chrono>
 #include <string>
 
-#include "app/GameComponents.h"
-#include "app/Scenes.h"
+#include "app/PrepareGame.h"
 #include "core/BoardConstants.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/prefab/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "field/GameField.h"
 #include "progress/Globals.h"
@@ -37,9 +35,7 @@ class GameScreen {
  public:
   GameScreen() {
     Engine::Resources::ChooseContentDirectory({});
-    RegisterGameComponents();
-    Engine::Prefabs::RegisterAll();
-    RegisterScenes(host_.GetRuntime());
+    PrepareGame(host_.GetRuntime());
     int most = -1;
     for (int index = 0; index < Globals::LEVELS_COUNT; ++index) {
       const LevelRecord* level = Globals::Instance().LevelJSON(index);

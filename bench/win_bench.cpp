@@ -6,13 +6,10 @@
 #include <chrono>
 #include <vector>
 
-#include "achievements/AchievementManager.h"
-#include "app/GameComponents.h"
-#include "app/Scenes.h"
+#include "app/PrepareGame.h"
 #include "core/Move.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/prefab/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "field/GameField.h"
 #include "progress/Globals.h"
@@ -35,10 +32,7 @@ void BM_WinSequenceFrame(benchmark::State& state) {
   SaveTest::TemporaryDataDirectory dir;
   Engine::HeadlessHost host;
   Engine::Resources::ChooseContentDirectory({});
-  RegisterGameComponents();
-  Engine::Prefabs::RegisterAll();
-  RegisterScenes(host.GetRuntime());
-  AchievementManager::Install();
+  PrepareGame(host.GetRuntime());
   Globals::Instance().SetTutorialMask(31);
   const int level = static_cast<int>(state.range(0));
   using Clock = std::chrono::steady_clock;

@@ -12,16 +12,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/LevelsController.h"
-#include "menus/MenuSceneParts.h"
 #include "menus/WorldIcon.h"
+#include "screen/SceneParts.h"
 #include "screen/SoundEffects.h"
 
 namespace {
 
 using Engine::SceneObject;
-using MenuSceneParts::BuildCamera;
-using MenuSceneParts::Canvas;
-using MenuSceneParts::Part;
+using SceneParts::BuildCamera;
+using SceneParts::Canvas;
+using SceneParts::Part;
 
 constexpr const char* SIGN_TEMPLATE = "Level Sign";
 // The overlay is drawn over the panel.

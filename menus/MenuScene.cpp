@@ -15,16 +15,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "menus/MenuController.h"
-#include "menus/MenuSceneParts.h"
 #include "menus/SettingsPanel.h"
+#include "screen/SceneParts.h"
 #include "screen/SoundEffects.h"
 
 namespace {
 
 using Engine::SceneObject;
-using MenuSceneParts::BuildCamera;
-using MenuSceneParts::Canvas;
-using MenuSceneParts::Part;
+using SceneParts::BuildCamera;
+using SceneParts::Canvas;
+using SceneParts::Part;
 
 constexpr const char* MENU_MUSIC = "music/MusicMenu";
 constexpr const char* ACHIEVEMENT_ROW = "Achievement Row";

@@ -5,8 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
@@ -15,8 +13,8 @@
 #include "field/TopParticles.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
 #include "scenery/Sky.h"
-#include "screen/CameraSize.h"
 #include "screen/GameController.h"
+#include "screen/SceneParts.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
@@ -26,6 +24,8 @@
 namespace {
 
 using Engine::SceneObject;
+using SceneParts::BuildCamera;
+using SceneParts::Canvas;
 
 constexpr const char* PARTICLE_TEMPLATE = "Sprite Particle";
 constexpr int FRUIT_KINDS = 8;
@@ -55,19 +55,6 @@ std::vector<std::string> CharacterTemplates() {
   characters.emplace_back("Hedgehog");
   characters.emplace_back("Anteater");
   return characters;
-}
-
-void BuildCamera() {
-  SceneObject& camera = SceneObject::Create("Main Camera");
-  camera.SetLocalPosition({0, 0, -10});
-  camera.AddComponent<Engine::Camera>().SetOrthographicSize(Engine::Camera::DEFAULT_HALF_HEIGHT);
-  camera.AddComponent<CameraSize>();
-}
-
-SceneObject& Canvas(const char* name, int order) {
-  SceneObject& object = SceneObject::Create(name);
-  object.AddComponent<Engine::Canvas>().SetSortingOrder(order);
-  return object;
 }
 
 // A dialog of its template under the dialogs' canvas, hidden until the flow shows it.
@@ -133,12 +120,8 @@ void BuildGameScene() {
   setup.backgrounds[2].push_back(WorldPrefix(2) + " Waves");
   setup.characters = CharacterTemplates();
   setup.gameGUI = gameGUI;
-  if (gameGUI != nullptr) {
-    SceneObject* moves = gameGUI->FindChild("Moves Plate/Moves");
-    SceneObject* movesMin = gameGUI->FindChild("Min Plate/MovesMin");
-    setup.moves = moves != nullptr ? moves->GetComponent<Engine::Label>() : nullptr;
-    setup.movesMin = movesMin != nullptr ? movesMin->GetComponent<Engine::Label>() : nullptr;
-  }
+  setup.moves = SceneParts::Part<Engine::Label>(gameGUI, "Moves Plate/Moves");
+  setup.movesMin = SceneParts::Part<Engine::Label>(gameGUI, "Min Plate/MovesMin");
   setup.blackBg = overlay != nullptr ? overlay->GetComponent<Engine::CanvasGroup>() : nullptr;
   setup.sky = skyObject != nullptr ? skyObject->GetComponent<Sky>() : nullptr;
   setup.dialogPause = dialogPause;

@@ -7,13 +7,10 @@
 
 #include <string>
 
-#include "achievements/AchievementManager.h"
-#include "app/GameComponents.h"
-#include "app/Scenes.h"
+#include "app/PrepareGame.h"
 #include "core/Move.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/prefab/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
@@ -34,10 +31,7 @@ class GameSceneFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(Engine::Resources::SetContentDirectory(PAIRADISE_BUILT_CONTENT_DIR));
     Engine::Localization::SetLanguage("en");
-    RegisterGameComponents();
-    Engine::Prefabs::RegisterAll();
-    RegisterScenes(host_.GetRuntime());
-    AchievementManager::Install();
+    PrepareGame(host_.GetRuntime());
     Globals::Instance().SetTutorialMask(ALL_PAGES);
   }
   ~GameSceneFixture() override {

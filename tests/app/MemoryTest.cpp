@@ -19,13 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "achievements/AchievementManager.h"
-#include "app/GameComponents.h"
-#include "app/Scenes.h"
+#include "app/PrepareGame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/prefab/Prefabs.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
@@ -186,10 +183,7 @@ class MemoryTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(Engine::Resources::SetContentDirectory(PAIRADISE_BUILT_CONTENT_DIR));
     Engine::Random::Seed(17);
-    RegisterGameComponents();
-    Engine::Prefabs::RegisterAll();
-    AchievementManager::Install();
-    RegisterScenes(host_.GetRuntime());
+    PrepareGame(host_.GetRuntime());
     host_.GetRuntime().RegisterScene(EMPTY_SCENE, [] {});
     Globals::Instance().SetLevelIndexToLoad(RESTARTED_LEVEL);
     // Every tutorial page seen, so that none holds the board the first time round.

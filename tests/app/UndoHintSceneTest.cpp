@@ -13,15 +13,13 @@
 #include <vector>
 
 #include "achievements/AchievementManager.h"
-#include "app/GameComponents.h"
-#include "app/Scenes.h"
+#include "app/PrepareGame.h"
 #include "core/Board.h"
 #include "core/SilentBoardListener.h"
 #include "core/solver/HintSolver.h"
 #include "core/solver/MoveOutcome.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/prefab/Prefabs.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Frame.h"
@@ -91,10 +89,7 @@ class UndoHintSceneTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(Engine::Resources::SetContentDirectory(PAIRADISE_BUILT_CONTENT_DIR));
-    RegisterGameComponents();
-    Engine::Prefabs::RegisterAll();
-    AchievementManager::Install();
-    RegisterScenes(host_.GetRuntime());
+    PrepareGame(host_.GetRuntime());
     // Every tutorial page already seen, so the level opens straight into play.
     Globals::Instance().SetTutorialMask(ALL_TUTORIAL_PAGES);
   }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "achievements/AchievementComponents.h"
 #include "achievements/AchievementManager.h"
+#include "app/GameComponents.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/HeadlessHost.h"
@@ -23,22 +23,14 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiTree.h"
-#include "field/FieldComponents.h"
-#include "lib/particles/ParticleComponents.h"
-#include "lib/ui/UiComponents.h"
 #include "menus/LevelButton.h"
-#include "menus/LevelComponents.h"
 #include "menus/LevelsController.h"
 #include "menus/LevelsScene.h"
 #include "menus/MenuScene.h"
 #include "menus/WorldIcon.h"
 #include "progress/Globals.h"
-#include "progress/ProgressComponents.h"
-#include "scenery/SceneryComponents.h"
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
-#include "screen/ScreenFrameComponents.h"
-#include "screen/dialogs/DialogComponents.h"
 #include "tests/progress/DataDirectory.h"
 
 class LevelsFixture : public ::testing::Test {
@@ -59,15 +51,7 @@ class LevelsFixture : public ::testing::Test {
     Globals::SaveLoaded().Clear();
     host_.emplace();
     EXPECT_TRUE(Engine::Resources::SetContentDirectory(PAIRADISE_BUILT_CONTENT_DIR));
-    Lib::SpriteParticles::RegisterComponents();
-    Lib::UI::RegisterComponents();
-    RegisterProgressComponents();
-    RegisterAchievementComponents();
-    RegisterSceneryComponents();
-    RegisterFieldComponents();
-    RegisterScreenFrameComponents();
-    RegisterDialogComponents();
-    RegisterLevelComponents();
+    RegisterGameComponents();
     Engine::Prefabs::RegisterAll();
     // The game screen counts restarts and play time in the run's achievements.
     AchievementManager::Install();

@@ -1,12 +1,12 @@
-// What the menu screens' scene builds share: their camera, their canvases, and the parts of
-// a template looked up by path.
+// What the screens' scene builds share: their camera, their canvases, and the parts of a
+// template looked up by path.
 #pragma once
 
 #include <string>
 
 #include "engine/core/SceneObject.h"
 
-namespace MenuSceneParts {
+namespace SceneParts {
 
 // The main camera, fitted to the screen's shape.
 void BuildCamera();
@@ -21,4 +21,4 @@ T* Part(Engine::SceneObject* root, const std::string& path) {
   return child != nullptr ? child->GetComponent<T>() : nullptr;
 }
 
-}  // namespace MenuSceneParts
+}  // namespace SceneParts

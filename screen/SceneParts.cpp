@@ -1,10 +1,10 @@
-#include "menus/MenuSceneParts.h"
+#include "screen/SceneParts.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "screen/CameraSize.h"
 
-namespace MenuSceneParts {
+namespace SceneParts {
 
 void BuildCamera() {
   Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
@@ -19,4 +19,4 @@ Engine::SceneObject& Canvas(const char* name, int order) {
   return object;
 }
 
-}  // namespace MenuSceneParts
+}  // namespace SceneParts
