@@ -1,18 +1,15 @@
 #include "tools/monkey/MonkeyGame.h"
 
-#include "app/GameComponents.h"
-#include "app/SaveCommands.h"
+#include "app/PrepareGame.h"
 #include "app/Scenes.h"
 #include "app/StartLevel.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
-#include "engine/prefab/Prefabs.h"
 #include "engine/sdl/Frame.h"
 #include "screen/GameScene.h"
 #include "tools/monkey/ScreenProbe.h"
 
 MonkeyGame::MonkeyGame(std::uint32_t gameSeed, Engine::ScreenSize screen) : gameSeed_(gameSeed) {
-  RegisterGameComponents();
   Launch(screen);
 }
 
@@ -46,9 +43,7 @@ void MonkeyGame::Launch(Engine::ScreenSize screen) {
   Engine::Random::Seed(gameSeed_ + static_cast<std::uint32_t>(launches_++));
   host_ = std::make_unique<Engine::HeadlessHost>(screen);
   Engine::Runtime& runtime = host_->GetRuntime();
-  Engine::Prefabs::RegisterAll();
-  InstallSaveServices();
-  RegisterScenes(runtime);
+  PrepareGame(runtime);
   if (ScreenProbe::HasMenu()) {
     runtime.LoadSceneNow(STARTUP_SCENE);
   } else {
