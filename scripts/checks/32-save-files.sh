@@ -35,14 +35,21 @@ played_save() {
 [ -x "$game" ] || { echo "$name: $game was not built" >&2; exit 1; }
 
 # A save the game may not read is left as it is, never replaced, and --print-save says so.
-as_nobody=()
+nobody_game=()
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null 2>&1; then
-  as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  nobody_game=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 elif [ "$(id -u)" = 0 ]; then
   [ "${CI:-}" = true ] && { echo "$name: setpriv is missing (util-linux); it is needed as root" >&2; exit 1; }
   echo "$name: setpriv is missing, so the unreadable-save cases are skipped"
 fi
-if [ "$(id -u)" != 0 ] || [ "${#as_nobody[@]}" -gt 0 ]; then
+if [ "$(id -u)" != 0 ] || [ "${#nobody_game[@]}" -gt 0 ]; then
+  # "nobody" may not reach the build when it lies in a private folder (a clone in a folder
+  # from mktemp -d): it runs a copy of the game and its content from the check's own folder.
+  mkdir -p "$work/game"
+  cp "$game" "$work/game/pairadise"
+  cp -r "$build/content" "$work/game/content"
+  chmod -R a+rX "$work/game"
+  nobody_game+=("$work/game/pairadise" --content "$work/game/content")
   dir="$(fresh_dir)"
   played_save "$dir"
   before="$(sha256sum <"$dir/saveGame.dat")"
@@ -51,7 +58,7 @@ if [ "$(id -u)" != 0 ] || [ "${#as_nobody[@]}" -gt 0 ]; then
   if [ "$(id -u)" != 0 ]; then
     chmod 000 "$dir/saveGame.dat"
   fi
-  if "${as_nobody[@]}" timeout 20 "$game" --print-save --data-dir "$dir" >"$work/out" 2>"$work/err"; then
+  if timeout 20 "${nobody_game[@]}" --print-save --data-dir "$dir" >"$work/out" 2>"$work/err"; then
     fail "--print-save exited 0 on a save it may not read"
   fi
   grep -q "cannot be read" "$work/err" || fail "no reason given for an unreadable save: $(cat "$work/err")"
@@ -60,12 +67,12 @@ if [ "$(id -u)" != 0 ] || [ "${#as_nobody[@]}" -gt 0 ]; then
   compgen -G "$dir/saveGame.dat*.bad" >/dev/null && fail "an unreadable save was kept aside as damaged"
   [ -e "$dir/saveGame.dat.tmp" ] && fail "a temporary file was left beside an unreadable save"
   # The run itself goes on, on a record it does not save.
-  "${as_nobody[@]}" timeout 20 "$game" --scene Sandbox --data-dir "$dir" --screenshot "$dir/shot.png" \
+  timeout 20 "${nobody_game[@]}" --scene Sandbox --data-dir "$dir" --screenshot "$dir/shot.png" \
     >/dev/null 2>&1 || fail "the game did not run beside an unreadable save"
   [ "$(sha256sum <"$dir/saveGame.dat")" = "$before" ] || fail "a run overwrote an unreadable save"
   # Read-only folder: nothing can be written, so nothing printed can be on disk.
   ro="$(fresh_dir)"
-  if "${as_nobody[@]}" timeout 20 "$game" --print-save --data-dir "$ro" >"$work/out" 2>/dev/null; then
+  if timeout 20 "${nobody_game[@]}" --print-save --data-dir "$ro" >"$work/out" 2>/dev/null; then
     fail "--print-save exited 0 though no save could be written in a read-only folder"
   fi
 fi
