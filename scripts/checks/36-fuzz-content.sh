@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of the game's JSON content with libFuzzer (clang, ASan + UBSan), each
 # for a short while and side by side: the level document, the animation controllers, the
-# templates and the player's settings file (tests/fuzz). Each starts from its seeds in tests/fuzz/corpus/<target> and from
-# what earlier runs found (build/fuzz-content/corpus/<target>). Fails on any crash, leak,
-# hang, sanitizer report or broken round trip; the input that did it is kept in
-# build/fuzz-content/ and replays with: build/fuzz/tests/fuzz/<target>_fuzz FILE
+# templates and the player's settings file (tests/fuzz). Each starts from its seeds in
+# tests/fuzz/corpus/<target> and from what earlier runs found (build/fuzz-content/corpus/
+# <target>). Fails on any crash, leak, hang, sanitizer report or broken round trip; the
+# input that did it is kept in build/fuzz-content/ and replays with:
+#   build/fuzz/tests/fuzz/<target>_fuzz FILE
 #   PAIRADISE_FUZZ_SECONDS=600 bash scripts/checks/36-fuzz-content.sh    (ten minutes each)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"

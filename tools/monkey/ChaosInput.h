@@ -4,6 +4,8 @@
 // frame; in its steering spells, a player who means it: pressing the controls on screen,
 // the focused one with Enter, or picking a level to play; and in its solving spells one
 // who knows the way: a level picked and played by its solution, to the win and beyond.
+// With the last level open, a solving spell is now and then the finale: the last level
+// played to its win, on through "Next" to the congratulation, which is then left to chance.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,8 @@
 #include "tools/monkey/EventLog.h"
 #include "tools/monkey/Hands.h"
 #include "tools/monkey/MonkeyRandom.h"
+
+class GameController;
 
 class ChaosInput {
  public:
@@ -30,6 +34,8 @@ class ChaosInput {
   void Act(bool instant);
   void Steer();
   void Solve();
+  // The finale's way from the win on; true while it has the spell in hand.
+  bool SeeTheFinaleThrough(GameController& game);
 
   void Tap(Engine::Key key);
   void TapKey(bool instant);
@@ -44,6 +50,7 @@ class ChaosInput {
   void LeaveWindow(bool instant);
   void PressAControl();
   void ChooseLevel(int level);
+  static bool LastLevelOpen();
 
   Engine::Vec2 AnyPoint();
   int HoldFrames(bool instant);
@@ -55,5 +62,6 @@ class ChaosInput {
   Pace pace_ = Pace::Human;
   int paceFramesLeft_ = 0;
   int waitFrames_ = 0;
+  bool finale_ = false;
   std::map<std::string, int> pressed_;  // presses by the control's name
 };
