@@ -36,8 +36,9 @@ const std::vector<Engine::ScreenSize> SCREENS = {{720, 1560}, {2520, 1080}, {128
 
 }  // namespace
 
-void ChaosInput::Frame(std::uint64_t frame) {
+void ChaosInput::Frame(std::uint64_t frame, std::uint64_t framesToRescue) {
   frame_ = frame;
+  framesToRescue_ = framesToRescue;
   if (paceFramesLeft_-- <= 0) {
     ChoosePace();
   }
@@ -79,10 +80,10 @@ void ChaosInput::ChoosePace() {
   if (pace_ == Pace::Solving) {
     // Long enough for the level's fade, its moves, the win and what follows it.
     paceFramesLeft_ = random_.Between(600, 1800);
-    if (LastLevelOpen() && random_.Chance(0.4)) {
+    if (LastLevelOpen() && framesToRescue_ >= FINALE_FRAMES && random_.Chance(0.6)) {
       finale_ = true;
-      // The win, the pop of its dialog and the achievements it brings, then the congratulation.
-      paceFramesLeft_ = random_.Between(1500, 2100);
+      // Until the rescue: the win, the pop of its dialog, the achievements it brings, "Next".
+      paceFramesLeft_ = static_cast<int>(framesToRescue_);
       log_.Write(frame_, "finale");
       ChooseLevel(Globals::LEVELS_COUNT - 1);
       return;
@@ -160,6 +161,12 @@ void ChaosInput::Solve() {
     return;
   }
   GameController& game = *controllers.front();
+  if (game.Mode() == GameController::eMode::TUTORIAL) {
+    // A page about something new on this board stands in the way; whatever closes it.
+    PressAControl();
+    waitFrames_ = 30;
+    return;
+  }
   if (finale_ && SeeTheFinaleThrough(game)) {
     return;
   }

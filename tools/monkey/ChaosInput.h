@@ -24,8 +24,12 @@ class ChaosInput {
  public:
   ChaosInput(MonkeyRandom& random, Hands& hands, EventLog& log) : random_(random), hands_(hands), log_(log) {}
 
-  // Called once a frame, before the frame runs.
-  void Frame(std::uint64_t frame);
+  // The finale's level, its win, the win dialog and what it brings take about this long; it
+  // begins only where the next rescue leaves it that much.
+  static constexpr std::uint64_t FINALE_FRAMES = 1200;
+
+  // Called once a frame, before the frame runs; the rescue comes back after framesToRescue.
+  void Frame(std::uint64_t frame, std::uint64_t framesToRescue);
 
  private:
   enum class Pace { Human, Frantic, Burst, Steering, Solving };
@@ -59,6 +63,7 @@ class ChaosInput {
   Hands& hands_;
   EventLog& log_;
   std::uint64_t frame_ = 0;
+  std::uint64_t framesToRescue_ = 0;
   Pace pace_ = Pace::Human;
   int paceFramesLeft_ = 0;
   int waitFrames_ = 0;

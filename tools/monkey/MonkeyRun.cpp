@@ -151,7 +151,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
         break;
       }
     } else {
-      chaos.Frame(frame);
+      chaos.Frame(frame, rescueEvery - frame % rescueEvery);
     }
     hands.DeliverDue();
     game.Step();
