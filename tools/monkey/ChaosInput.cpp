@@ -193,13 +193,15 @@ bool ChaosInput::SeeTheFinaleThrough(GameController& game) {
     return false;
   }
   switch (game.Mode()) {
-    case GameController::eMode::WIN_CHOICE:
-      if (const VisibleControl* next = ScreenProbe::FindControl(ScreenProbe::PressableControls(), "Next")) {
+    case GameController::eMode::WIN_CHOICE: {
+      const std::vector<VisibleControl> controls = ScreenProbe::PressableControls();
+      if (const VisibleControl* next = ScreenProbe::FindControl(controls, "Next")) {
         log_.Write(frame_, "press " + next->name);
         TapPointer(next->pixels, false);
       }
       waitFrames_ = 30;
       return true;
+    }
     case GameController::eMode::ACHIEVEMENT:
       // Whatever closes it; the win dialog comes back after it.
       PressAControl();
