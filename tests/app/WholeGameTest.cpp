@@ -7,7 +7,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
@@ -189,7 +188,8 @@ TEST_F(WholeGameTest, FromTheMenuToTheLastLevelItsCongratulationAndBackByKeysAlo
   Tap(Key::Enter);
   ASSERT_TRUE(StepUntilOn<MenuController>());
 
-  EXPECT_EQ(Globals::Instance().GetLevelStats(LAST_LEVEL)->stars, 3);
+  EXPECT_EQ(Globals::Instance().GetLevelStats(LAST_LEVEL)->stars, 3) << "won by its own solution";
+  EXPECT_EQ(Globals::Instance().GetLevelStats(LAST_LEVEL - 1)->stars, 2) << "the others as they were";
 }
 
 }  // namespace
