@@ -38,13 +38,7 @@ void Remember(const std::string& name, const Engine::Texture& texture) {
   picture.name = name;
   picture.width = texture.Width();
   picture.height = texture.Height();
-  picture.argb.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
-  std::size_t at = 0;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      picture.argb[at++] = texture.PixelAt(x, y);
-    }
-  }
+  picture.argb = texture.Pixels();
 }
 
 }  // namespace

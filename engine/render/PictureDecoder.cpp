@@ -1,0 +1,149 @@
+#include "engine/render/PictureDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <deque>
+#include <thread>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+void InitDecoders() {
+  static const bool initialised = [] {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return true;
+  }();
+  (void)initialised;
+}
+
+// One pixel format for everything keeps blits on SDL's fast paths.
+SDL_Surface* ToDrawingFormat(SDL_Surface* decoded) {
+  if (decoded == nullptr || decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    return decoded;
+  }
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  return converted;
+}
+
+// A few threads that decode queued pictures in the order asked for. They are made once and
+// kept for the whole run, sleeping when there is nothing to decode: a picture cached in a
+// static may be released after every other static at exit.
+class Workers {
+ public:
+  static Workers& Instance() {
+    static auto* workers = new Workers();
+    return *workers;
+  }
+
+  void Queue(std::shared_ptr<PendingPicture> picture) {
+    {
+      const std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(picture));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  // Start-up decodes a score of pictures at once; more threads than this mostly wait for
+  // memory, and the machine has other work.
+  static constexpr unsigned MOST_THREADS = 6;
+
+  Workers() {
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < std::min(MOST_THREADS, cores - 1); ++i) {
+      std::thread([this] { Serve(); }).detach();
+    }
+  }
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return !queue_.empty(); });
+      std::shared_ptr<PendingPicture> picture = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      picture->Run();
+      picture.reset();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<PendingPicture>> queue_;
+};
+
+}  // namespace
+
+SDL_Surface* DecodeSurface(std::span<const std::byte> bytes, std::string& error) {
+  InitDecoders();
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (stream == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // SDL keeps its error text per thread, so a worker reads its own.
+  SDL_Surface* surface = ToDrawingFormat(IMG_Load_RW(stream, 1));
+  if (surface == nullptr) {
+    error = IMG_GetError();
+  }
+  return surface;
+}
+
+std::shared_ptr<PendingPicture> PendingPicture::Start(std::vector<std::uint8_t> bytes) {
+  InitDecoders();
+  auto picture = std::make_shared<PendingPicture>(std::move(bytes));
+  Workers::Instance().Queue(picture);
+  return picture;
+}
+
+bool PendingPicture::Finished() const {
+  const std::lock_guard lock(mutex_);
+  return finished_;
+}
+
+SDL_Surface* PendingPicture::Take(std::string& error) {
+  std::unique_lock lock(mutex_);
+  finishedChanged_.wait(lock, [this] { return finished_; });
+  error = error_;
+  return std::exchange(surface_, nullptr);
+}
+
+void PendingPicture::Abandon() {
+  SDL_Surface* unwanted = nullptr;
+  {
+    const std::lock_guard lock(mutex_);
+    abandoned_ = true;
+    unwanted = std::exchange(surface_, nullptr);
+  }
+  SDL_FreeSurface(unwanted);
+}
+
+void PendingPicture::Run() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (abandoned_) {
+      finished_ = true;
+      return;
+    }
+  }
+  std::string error;
+  SDL_Surface* surface = DecodeSurface(std::as_bytes(std::span(bytes_)), error);
+  {
+    const std::lock_guard lock(mutex_);
+    bytes_ = {};
+    finished_ = true;
+    if (!abandoned_) {
+      surface_ = std::exchange(surface, nullptr);
+      error_ = std::move(error);
+    }
+  }
+  finishedChanged_.notify_all();
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace Engine
