@@ -94,9 +94,47 @@ SDL_Surface* DecodeSurface(std::span<const std::byte> bytes, std::string& error)
   return surface;
 }
 
-std::shared_ptr<PendingPicture> PendingPicture::Start(std::vector<std::uint8_t> bytes) {
+PixelImage PremultipliedPixels(SDL_Surface* surface) {
+  PixelImage image;
+  if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
+    return image;
+  }
+  // Row by row on 0xAARRGGBB pixels: asking SDL for each pixel's colour costs more than
+  // the drawing of a whole frame.
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb == nullptr) {
+    return image;
+  }
+  image.width = surface->w;
+  image.height = surface->h;
+  image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  std::uint32_t* out = image.pixels.data();
+  for (int y = 0; y < image.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t pixel = row[x];
+      const std::uint32_t a = pixel >> 24;
+      if (a == 255u || a == 0u) {
+        *out++ = a == 0u ? 0u : pixel;
+        continue;
+      }
+      auto scale = [a](std::uint32_t channel) { return (channel * a + 127) / 255; };
+      *out++ = (a << 24) | (scale((pixel >> 16) & 0xffu) << 16) | (scale((pixel >> 8) & 0xffu) << 8) |
+               scale(pixel & 0xffu);
+    }
+  }
+  if (argb != surface) {
+    SDL_FreeSurface(argb);
+  }
+  return image;
+}
+
+std::shared_ptr<PendingPicture> PendingPicture::Start(std::vector<std::uint8_t> bytes, bool premultiply) {
   InitDecoders();
-  auto picture = std::make_shared<PendingPicture>(std::move(bytes));
+  auto picture = std::make_shared<PendingPicture>(std::move(bytes), premultiply);
   Workers::Instance().Queue(picture);
   return picture;
 }
@@ -106,10 +144,18 @@ bool PendingPicture::Finished() const {
   return finished_;
 }
 
-SDL_Surface* PendingPicture::Take(std::string& error) {
+SDL_Surface* PendingPicture::Take(std::string& error, PixelImage& premultiplied) {
   std::unique_lock lock(mutex_);
+  // One no worker has begun is decoded here: waiting would leave this thread idle while
+  // the workers go through pictures queued before it that nobody is waiting for yet.
+  if (!begun_) {
+    lock.unlock();
+    Run();
+    lock.lock();
+  }
   finishedChanged_.wait(lock, [this] { return finished_; });
   error = error_;
+  premultiplied = std::move(premultiplied_);
   return std::exchange(surface_, nullptr);
 }
 
@@ -126,6 +172,10 @@ void PendingPicture::Abandon() {
 void PendingPicture::Run() {
   {
     const std::lock_guard lock(mutex_);
+    if (begun_) {
+      return;
+    }
+    begun_ = true;
     if (abandoned_) {
       finished_ = true;
       return;
@@ -133,12 +183,14 @@ void PendingPicture::Run() {
   }
   std::string error;
   SDL_Surface* surface = DecodeSurface(std::as_bytes(std::span(bytes_)), error);
+  PixelImage premultiplied = premultiply_ ? PremultipliedPixels(surface) : PixelImage{};
   {
     const std::lock_guard lock(mutex_);
     bytes_ = {};
     finished_ = true;
     if (!abandoned_) {
       surface_ = std::exchange(surface, nullptr);
+      premultiplied_ = std::move(premultiplied);
       error_ = std::move(error);
     }
   }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture.h"
+
 struct SDL_Surface;
 
 namespace Engine {
@@ -21,34 +23,43 @@ namespace Engine {
 // they are not a picture SDL_image reads. Checks no size: the caller does, from the header.
 SDL_Surface* DecodeSurface(std::span<const std::byte> bytes, std::string& error);
 
+// The surface's pixels premultiplied by their alpha; empty when it cannot be read.
+PixelImage PremultipliedPixels(SDL_Surface* surface);
+
 // One picture being decoded on a worker thread.
 class PendingPicture {
  public:
-  // Queues the decoding of bytes; the workers are started on first use.
-  static std::shared_ptr<PendingPicture> Start(std::vector<std::uint8_t> bytes);
+  // Queues the decoding of bytes, and the premultiplying of the result when asked for; the
+  // workers are started on first use.
+  static std::shared_ptr<PendingPicture> Start(std::vector<std::uint8_t> bytes, bool premultiply);
 
-  explicit PendingPicture(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  PendingPicture(std::vector<std::uint8_t> bytes, bool premultiply)
+      : bytes_(std::move(bytes)), premultiply_(premultiply) {}
   PendingPicture(const PendingPicture&) = delete;
   PendingPicture& operator=(const PendingPicture&) = delete;
 
   // True once the worker is done with it (it may have failed).
   bool Finished() const;
-  // Waits for the worker; the surface is the caller's from then on. Null with error set
-  // when the bytes could not be decoded. Called once.
-  SDL_Surface* Take(std::string& error);
+  // Waits for the worker, or decodes the picture here if no worker has begun it; the
+  // surface is the caller's from then on, and so are its pixels premultiplied if they were
+  // asked for. Null with error set when the bytes could not be decoded. Called once.
+  SDL_Surface* Take(std::string& error, PixelImage& premultiplied);
   // Nobody wants the picture any more: a decode not begun is skipped, and one under way
   // frees its own surface, so the owner never waits for it.
   void Abandon();
 
-  // The worker's part.
+  // Decodes the picture unless a thread has begun it already (or it was abandoned).
   void Run();
 
  private:
   mutable std::mutex mutex_;
   std::condition_variable finishedChanged_;
   std::vector<std::uint8_t> bytes_;
+  const bool premultiply_;
   SDL_Surface* surface_ = nullptr;
+  PixelImage premultiplied_;
   std::string error_;
+  bool begun_ = false;
   bool finished_ = false;
   bool abandoned_ = false;
 };

@@ -25,6 +25,11 @@ std::shared_ptr<Texture> FromDecoded(SDL_Surface* surface) {
   return surface != nullptr ? Texture::FromSurface(surface) : nullptr;
 }
 
+bool& PremultiplyingWhenDecoding() {
+  static bool premultiplying = false;
+  return premultiplying;
+}
+
 // The size of the largest picture a texture takes, uncompressed: no real file comes near.
 constexpr std::size_t MAX_FILE_BYTES = std::size_t{256} << 20;
 
@@ -78,6 +83,11 @@ std::shared_ptr<Texture> Texture::LoadFileInBackground(const std::string& path, 
   if (Files::Read(path, bytes, MAX_FILE_BYTES, error) != Files::ReadOutcome::Read) {
     return nullptr;
   }
+  return DecodeInBackground(std::move(bytes), error, std::move(failed));
+}
+
+std::shared_ptr<Texture> Texture::DecodeInBackground(std::vector<std::uint8_t> bytes, std::string& error,
+                                                     std::function<void(const std::string&)> failed) {
   const std::optional<PictureSize> size = ReadPictureSize(std::as_bytes(std::span(bytes)));
   if (!size || !SizeProblem(*size).empty() || size->width <= 0 || size->height <= 0) {
     return Decode(bytes, error);
@@ -85,8 +95,11 @@ std::shared_ptr<Texture> Texture::LoadFileInBackground(const std::string& path, 
   const auto width = static_cast<int>(size->width);
   const auto height = static_cast<int>(size->height);
   return std::shared_ptr<Texture>(
-      new Texture(width, height, PendingPicture::Start(std::move(bytes)), std::move(failed)));
+      new Texture(width, height, PendingPicture::Start(std::move(bytes), PremultiplyingWhenDecoding()),
+                  std::move(failed)));
 }
+
+void Texture::PremultiplyWhenDecoding(bool premultiply) { PremultiplyingWhenDecoding() = premultiply; }
 
 bool Texture::FinishDecoding(bool wait) const {
   if (!pending_) {
@@ -96,7 +109,8 @@ bool Texture::FinishDecoding(bool wait) const {
     return false;
   }
   std::string error;
-  SDL_Surface* surface = pending_->Take(error);
+  PixelImage premultiplied;
+  SDL_Surface* surface = pending_->Take(error, premultiplied);
   pending_.reset();
   if (surface != nullptr && (surface->w != width_ || surface->h != height_)) {
     error = "the picture is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
@@ -107,6 +121,9 @@ bool Texture::FinishDecoding(bool wait) const {
   if (surface != nullptr) {
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
     surface_ = surface;
+    if (!premultiplied.pixels.empty()) {
+      premultiplied_ = std::make_shared<const PixelImage>(std::move(premultiplied));
+    }
   } else if (failed_) {
     failed_(error);
   }
@@ -264,40 +281,12 @@ SDL_Texture* Texture::ScaledForRenderer(SDL_Renderer* renderer, int x, int y, in
 }
 
 const PixelImage& Texture::Premultiplied() const {
-  if (!premultiplied_.pixels.empty() || width_ == 0 || height_ == 0 || Surface() == nullptr) {
-    return premultiplied_;
+  static const PixelImage none;
+  // The worker may have premultiplied the picture along with decoding it.
+  if (Surface() != nullptr && !premultiplied_) {
+    premultiplied_ = std::make_shared<const PixelImage>(PremultipliedPixels(surface_));
   }
-  premultiplied_.width = width_;
-  premultiplied_.height = height_;
-  // Row by row on 0xAARRGGBB pixels: asking SDL for each pixel's colour costs more than
-  // the drawing of a whole frame.
-  SDL_Surface* argb = surface_->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? surface_
-                          : SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (argb == nullptr) {
-    return premultiplied_;
-  }
-  premultiplied_.pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-  std::uint32_t* out = premultiplied_.pixels.data();
-  for (int y = 0; y < height_; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
-    for (int x = 0; x < width_; ++x) {
-      const std::uint32_t pixel = row[x];
-      const std::uint32_t a = pixel >> 24;
-      if (a == 255u || a == 0u) {
-        *out++ = a == 0u ? 0u : pixel;
-        continue;
-      }
-      auto scale = [a](std::uint32_t channel) { return (channel * a + 127) / 255; };
-      *out++ = (a << 24) | (scale((pixel >> 16) & 0xffu) << 16) | (scale((pixel >> 8) & 0xffu) << 8) |
-               scale(pixel & 0xffu);
-    }
-  }
-  if (argb != surface_) {
-    SDL_FreeSurface(argb);
-  }
-  return premultiplied_;
+  return premultiplied_ ? *premultiplied_ : none;
 }
 
 std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight,
@@ -313,6 +302,11 @@ std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int
     }
   }
   const PixelImage& full = Premultiplied();
+  // The whole picture at its own size is the picture: a background drawn pixel for pixel.
+  if (x == 0 && y == 0 && sourceWidth == full.width && sourceHeight == full.height && width == full.width &&
+      height == full.height) {
+    return premultiplied_;
+  }
   auto image = std::make_shared<PixelImage>();
   image->width = width;
   image->height = height;

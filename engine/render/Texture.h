@@ -38,16 +38,22 @@ class Texture {
   }
   // Reads and decodes an image file as Decode does; null with error set on failure.
   static std::shared_ptr<Texture> LoadFile(const std::string& path, std::string& error);
-  // Reads an image file and decodes it on a worker thread. Bytes without a PNG or JPEG
-  // header the size can be read from are decoded here and now, as LoadFile does, so what
-  // is plainly not a picture (or too big) is still refused at once. A picture whose header
-  // is sound but whose body is broken has no pixels: failed is called with the decoder's
-  // error on this thread when that is found out, at the first look at the pixels or the
-  // first call to FinishDecoding after the worker is done.
+  // Decodes bytes on a worker thread. Bytes without a PNG or JPEG header the size can be
+  // read from are decoded here and now, as Decode does, so what is plainly not a picture
+  // (or too big) is still refused at once. A picture whose header is sound but whose body
+  // is broken has no pixels: failed is called with the decoder's error on this thread when
+  // that is found out, at the first look at the pixels or the first call to FinishDecoding
+  // after the worker is done.
+  static std::shared_ptr<Texture> DecodeInBackground(std::vector<std::uint8_t> bytes, std::string& error,
+                                                     std::function<void(const std::string&)> failed);
+  // Reads an image file and decodes it as DecodeInBackground does.
   static std::shared_ptr<Texture> LoadFileInBackground(const std::string& path, std::string& error,
                                                        std::function<void(const std::string&)> failed);
   // Pixels as 0xAARRGGBB, row by row from the top; null when the size does not match.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint32_t> argb);
+  // Whether the workers also premultiply the pictures they decode from now on, for a
+  // software painter, which draws nothing else (see Premultiplied).
+  static void PremultiplyWhenDecoding(bool premultiply);
   // Takes ownership of a surface (any pixel format); used for rendered text and screenshots.
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
 
@@ -106,7 +112,7 @@ class Texture {
     SDL_Renderer* owner = nullptr;
   };
   mutable Scaled scaled_;
-  mutable PixelImage premultiplied_;
+  mutable std::shared_ptr<const PixelImage> premultiplied_;  // null until made
   struct ScaledImage {
     int x = 0, y = 0, sourceWidth = 0, sourceHeight = 0;
     std::shared_ptr<const PixelImage> image;

@@ -16,6 +16,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SoftwarePainter.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/DrawingChoice.h"
 #include "engine/sdl/Frame.h"
@@ -184,6 +185,8 @@ struct Window::Impl {
       // through a texture of the very renderer just left for being slow.
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       if (IsPaintable(SDL_GetWindowSurface(window))) {
+        // The painter draws premultiplied pictures only; the workers make them so.
+        Texture::PremultiplyWhenDecoding(true);
         return true;
       }
       renderer = SDL_CreateRenderer(window, -1, ACCELERATED);

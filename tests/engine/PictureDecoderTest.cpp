@@ -55,7 +55,9 @@ std::shared_ptr<Texture> InBackground(const std::filesystem::path& path, std::ve
 }
 
 // Many pictures asked for at once are decoded side by side on the workers; each must come
-// out exactly as decoding it here would, whatever its pixel format in the file.
+// out exactly as decoding it here would, whatever its pixel format in the file, and so must
+// its premultiplied pixels, whether the workers make those too (for a software painter) or
+// they are made when first drawn.
 TEST(PictureDecoder, PicturesDecodedOnWorkersHaveThePixelsOfOnesDecodedAtOnce) {
   HeadlessHost host;
   EngineTest::ContentFolder content;
@@ -68,24 +70,29 @@ TEST(PictureDecoder, PicturesDecodedOnWorkersHaveThePixelsOfOnesDecodedAtOnce) {
   content.WritePng("opaque.png", 33, 17, 0xff336699u);
   files.push_back(content.Root() / "opaque.png");
 
-  std::vector<std::string> failures;
-  std::vector<std::shared_ptr<Texture>> textures;
-  for (const auto& file : files) {
-    textures.push_back(InBackground(file, failures));
+  for (const bool premultiplyOnWorkers : {false, true}) {
+    SCOPED_TRACE(premultiplyOnWorkers ? "premultiplied on the workers" : "premultiplied when drawn");
+    Texture::PremultiplyWhenDecoding(premultiplyOnWorkers);
+    std::vector<std::string> failures;
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const auto& file : files) {
+      textures.push_back(InBackground(file, failures));
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      SCOPED_TRACE(files[i].string());
+      std::string error;
+      const auto atOnce = Texture::LoadFile(files[i].string(), error);
+      ASSERT_TRUE(atOnce) << error;
+      ASSERT_TRUE(textures[i]);
+      // The size is the header's, known before the pixels are.
+      EXPECT_EQ(textures[i]->Width(), atOnce->Width());
+      EXPECT_EQ(textures[i]->Height(), atOnce->Height());
+      EXPECT_EQ(textures[i]->Premultiplied().pixels, atOnce->Premultiplied().pixels);
+      EXPECT_EQ(textures[i]->Pixels(), atOnce->Pixels());
+    }
+    EXPECT_TRUE(failures.empty());
   }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    SCOPED_TRACE(files[i].string());
-    std::string error;
-    const auto atOnce = Texture::LoadFile(files[i].string(), error);
-    ASSERT_TRUE(atOnce) << error;
-    ASSERT_TRUE(textures[i]);
-    // The size is the header's, known before the pixels are.
-    EXPECT_EQ(textures[i]->Width(), atOnce->Width());
-    EXPECT_EQ(textures[i]->Height(), atOnce->Height());
-    EXPECT_EQ(textures[i]->Pixels(), atOnce->Pixels());
-    EXPECT_EQ(textures[i]->Premultiplied().pixels, atOnce->Premultiplied().pixels);
-  }
-  EXPECT_TRUE(failures.empty());
+  Texture::PremultiplyWhenDecoding(false);
 }
 
 // What is plainly not a picture, or one too big, is refused at once, with the same error
