@@ -123,11 +123,15 @@ std::shared_ptr<Engine::Texture> BackgroundLoader::Decoded(const std::string& na
     Engine::Log::Error("Background \"" + name + "\" could not be read; the background keeps its sprite.");
     return nullptr;
   }
-  // Decoded on a worker while the rest of the scene is built; the first frame waits for it.
+  // Decoded on a worker while the scene finishes its start, before the pictures asked for
+  // earlier: the frame draws the background first, and it is the largest.
   std::string error;
-  auto texture = Engine::Texture::DecodeInBackground(std::move(*bytes), error, [name](const std::string& failure) {
-    Engine::Log::Error("Background \"" + name + "\" could not be decoded (" + failure + "); it shows nothing.");
-  });
+  auto texture = Engine::Texture::DecodeInBackground(
+      std::move(*bytes), error,
+      [name](const std::string& failure) {
+        Engine::Log::Error("Background \"" + name + "\" could not be decoded (" + failure + "); it shows nothing.");
+      },
+      true);
   if (!texture) {
     Engine::Log::Error("Background \"" + name + "\" is not a picture (" + error +
                        "); the background keeps its sprite.");

@@ -39,10 +39,14 @@ class Workers {
     return *workers;
   }
 
-  void Queue(std::shared_ptr<PendingPicture> picture) {
+  void Queue(std::shared_ptr<PendingPicture> picture, DecodeOrder order) {
     {
       const std::lock_guard lock(mutex_);
-      queue_.push_back(std::move(picture));
+      if (order == DecodeOrder::First) {
+        queue_.push_front(std::move(picture));
+      } else {
+        queue_.push_back(std::move(picture));
+      }
     }
     wake_.notify_one();
   }
@@ -132,10 +136,11 @@ PixelImage PremultipliedPixels(SDL_Surface* surface) {
   return image;
 }
 
-std::shared_ptr<PendingPicture> PendingPicture::Start(std::vector<std::uint8_t> bytes, bool premultiply) {
+std::shared_ptr<PendingPicture> PendingPicture::Start(std::vector<std::uint8_t> bytes, bool premultiply,
+                                                      DecodeOrder order) {
   InitDecoders();
   auto picture = std::make_shared<PendingPicture>(std::move(bytes), premultiply);
-  Workers::Instance().Queue(picture);
+  Workers::Instance().Queue(picture, order);
   return picture;
 }
 

@@ -26,12 +26,19 @@ SDL_Surface* DecodeSurface(std::span<const std::byte> bytes, std::string& error)
 // The surface's pixels premultiplied by their alpha; empty when it cannot be read.
 PixelImage PremultipliedPixels(SDL_Surface* surface);
 
+// Where a picture joins the workers' queue.
+enum class DecodeOrder {
+  AsAsked,  // after every picture asked for before it
+  First,    // before them: a picture the next frame draws first, such as a background
+};
+
 // One picture being decoded on a worker thread.
 class PendingPicture {
  public:
   // Queues the decoding of bytes, and the premultiplying of the result when asked for; the
   // workers are started on first use.
-  static std::shared_ptr<PendingPicture> Start(std::vector<std::uint8_t> bytes, bool premultiply);
+  static std::shared_ptr<PendingPicture> Start(std::vector<std::uint8_t> bytes, bool premultiply,
+                                               DecodeOrder order = DecodeOrder::AsAsked);
 
   PendingPicture(std::vector<std::uint8_t> bytes, bool premultiply)
       : bytes_(std::move(bytes)), premultiply_(premultiply) {}

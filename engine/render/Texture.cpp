@@ -83,11 +83,11 @@ std::shared_ptr<Texture> Texture::LoadFileInBackground(const std::string& path, 
   if (Files::Read(path, bytes, MAX_FILE_BYTES, error) != Files::ReadOutcome::Read) {
     return nullptr;
   }
-  return DecodeInBackground(std::move(bytes), error, std::move(failed));
+  return DecodeInBackground(std::move(bytes), error, std::move(failed), false);
 }
 
 std::shared_ptr<Texture> Texture::DecodeInBackground(std::vector<std::uint8_t> bytes, std::string& error,
-                                                     std::function<void(const std::string&)> failed) {
+                                                     std::function<void(const std::string&)> failed, bool first) {
   const std::optional<PictureSize> size = ReadPictureSize(std::as_bytes(std::span(bytes)));
   if (!size || !SizeProblem(*size).empty() || size->width <= 0 || size->height <= 0) {
     return Decode(bytes, error);
@@ -95,7 +95,9 @@ std::shared_ptr<Texture> Texture::DecodeInBackground(std::vector<std::uint8_t> b
   const auto width = static_cast<int>(size->width);
   const auto height = static_cast<int>(size->height);
   return std::shared_ptr<Texture>(
-      new Texture(width, height, PendingPicture::Start(std::move(bytes), PremultiplyingWhenDecoding()),
+      new Texture(width, height,
+                  PendingPicture::Start(std::move(bytes), PremultiplyingWhenDecoding(),
+                                        first ? DecodeOrder::First : DecodeOrder::AsAsked),
                   std::move(failed)));
 }
 

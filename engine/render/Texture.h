@@ -19,6 +19,7 @@ struct SDL_Renderer;
 namespace Engine {
 
 class PendingPicture;
+enum class DecodeOrder;
 
 // Pixels as premultiplied 0xAARRGGBB, row by row from the top.
 struct PixelImage {
@@ -44,8 +45,10 @@ class Texture {
   // is broken has no pixels: failed is called with the decoder's error on this thread when
   // that is found out, at the first look at the pixels or the first call to FinishDecoding
   // after the worker is done.
+  // first puts the picture before every other waiting for a worker.
   static std::shared_ptr<Texture> DecodeInBackground(std::vector<std::uint8_t> bytes, std::string& error,
-                                                     std::function<void(const std::string&)> failed);
+                                                     std::function<void(const std::string&)> failed,
+                                                     bool first = false);
   // Reads an image file and decodes it as DecodeInBackground does.
   static std::shared_ptr<Texture> LoadFileInBackground(const std::string& path, std::string& error,
                                                        std::function<void(const std::string&)> failed);
