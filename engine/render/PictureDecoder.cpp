@@ -40,6 +40,9 @@ class Workers {
   }
 
   void Queue(std::shared_ptr<PendingPicture> picture, DecodeOrder order) {
+    if (threads_ == 0) {
+      return;  // decoded by the first look at it
+    }
     {
       const std::lock_guard lock(mutex_);
       if (order == DecodeOrder::First) {
@@ -52,13 +55,17 @@ class Workers {
   }
 
  private:
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A page built without threads has no workers: each picture is decoded when first looked at.
+  static constexpr unsigned MOST_THREADS = 0;
+#else
   // Start-up decodes a score of pictures at once; more threads than this mostly wait for
   // memory, and the machine has other work.
   static constexpr unsigned MOST_THREADS = 6;
+#endif
 
-  Workers() {
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < std::min(MOST_THREADS, cores - 1); ++i) {
+  Workers() : threads_(std::min(MOST_THREADS, std::max(2u, std::thread::hardware_concurrency()) - 1)) {
+    for (unsigned i = 0; i < threads_; ++i) {
       std::thread([this] { Serve(); }).detach();
     }
   }
@@ -76,6 +83,7 @@ class Workers {
     }
   }
 
+  const unsigned threads_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::shared_ptr<PendingPicture>> queue_;
