@@ -81,8 +81,12 @@ void BackgroundLoader::Awake() {
 }
 
 void BackgroundLoader::Update() {
-  // A screen grown past the copy shown (a window made fullscreen) gets a finer one.
-  if (_sprite && _levelPixelsPerUnit < Engine::Sprites::DEFAULT_PIXELS_PER_UNIT) {
+  // A screen grown past the copy shown (a window made fullscreen) gets a finer one; the
+  // files are only looked at then.
+  if (!_sprite || _levelPixelsPerUnit >= Engine::Sprites::DEFAULT_PIXELS_PER_UNIT) {
+    return;
+  }
+  if (const std::optional<float> drawn = DrawnPixelsPerUnit(Object()); drawn && *drawn > _levelPixelsPerUnit) {
     if (const Engine::PictureLevel level = ChosenLevel(); level.pixelsPerUnit > _levelPixelsPerUnit) {
       ShowLevel(level);
     }
