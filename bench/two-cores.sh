@@ -42,10 +42,14 @@ display=":$((90 + RANDOM % 100))"
 "${pin[@]}" Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
+# "first frame | whole run": to the menu's first frame presented, and to the exit.
+startup_figures() {
+  benchmark_rows "" whole_run_ms | awk '{ split($6, run, "|"); printf "%s %s | %.3g ms\n", $4, $5, run[1] }'
+}
 startup_window=$("${pin[@]}" env DISPLAY="$display" "$build/bench/bench_menu_startup_bench" \
-  --benchmark_format=csv 2>/dev/null | benchmark_rows "" - | awk '{ print $4 " " $5 }')
+  --benchmark_format=csv 2>/dev/null | startup_figures)
 startup_offscreen=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/bench/bench_menu_startup_bench" \
-  --benchmark_format=csv 2>/dev/null | benchmark_rows "" - | awk '{ print $4 " " $5 }')
+  --benchmark_format=csv 2>/dev/null | startup_figures)
 idle=$("${pin[@]}" env DISPLAY="$display" "$build/bench/bench_menu_idle_bench" --benchmark_format=csv 2>/dev/null |
   awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); if ($i == "percent_of_a_core") c = i }; next }
            c { printf "%.1f%% of a core\n", $c }')
@@ -60,8 +64,10 @@ frames=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/bench/bench_game_fram
 
 echo "| Measured on two cores (taskset -c 0,1), release build | Figure |"
 echo "|---|---|"
-echo "| Process start to the main menu's first frame, in a window under Xvfb, and exit (mean of 20) | $startup_window |"
-echo "| The same with SDL's offscreen video driver | $startup_offscreen |"
+echo "| Process start to the main menu's first frame presented, in a window under Xvfb (mean of 20) | ${startup_window% |*} |"
+echo "| ... and on to the exit: a second frame, the save and the teardown | ${startup_window#*| } |"
+echo "| Process start to the first frame presented with SDL's offscreen video driver | ${startup_offscreen% |*} |"
+echo "| ... and on to the exit | ${startup_offscreen#*| } |"
 echo "| A level's restart: the old scene torn down, the new one built, its first frame (mean of 199) | $restart |"
 while read -r name first end time unit rest; do
   case "$name" in

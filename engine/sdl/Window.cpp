@@ -400,6 +400,7 @@ bool GameLoop::Step() {
   if (window_.Showing()) {
     DrawFrame(runtime_, window_.GetPainter());
     window_.Present();
+    firstFrame_.FramePresented();
   }
   return !runtime_.QuitRequested();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Painter.h"
+#include "engine/sdl/FirstFrameClock.h"
 
 namespace Engine {
 
@@ -70,6 +71,7 @@ class GameLoop {
   int maxFrames_;
   int frames_ = 0;
   double last_;
+  FirstFrameClock firstFrame_;
 };
 
 // Runs the game's frames until the game is over, calls atGameEnd while the runtime still

@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "tests/TemporaryFolder.h"
 
 namespace {
 
@@ -49,6 +53,31 @@ TEST_F(GameLoopTest, StepsTheGameByTheTimeBetweenFrames) {
   const std::uint64_t framesBefore = Engine::Time::FrameCount();
   ASSERT_TRUE(loop.Step());
   EXPECT_EQ(Engine::Time::FrameCount(), framesBefore + 1);
+}
+
+std::int64_t SteadyNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The start-up benchmark reads this file instead of the game's output: it must hold the
+// moment the first frame was shown, and keep it when later frames are shown.
+TEST_F(GameLoopTest, WritesTheClockOfTheFirstFramePresentedToTheFileNamed) {
+  const TestSupport::TemporaryFolder folder("pairadise-first-frame");
+  const std::string file = (folder.Path() / "first-frame").string();
+  setenv("PAIRADISE_FIRST_FRAME_FILE", file.c_str(), 1);
+  Engine::GameLoop loop(runtime_, *window_, 0);
+  unsetenv("PAIRADISE_FIRST_FRAME_FILE");
+  const std::int64_t before = SteadyNanoseconds();
+  ASSERT_TRUE(loop.Step());
+  const std::int64_t after = SteadyNanoseconds();
+  ASSERT_TRUE(loop.Step());
+
+  std::ifstream written(file);
+  std::int64_t presented = 0;
+  ASSERT_TRUE(written >> presented);
+  EXPECT_GE(presented, before);
+  EXPECT_LE(presented, after);
 }
 
 }  // namespace
