@@ -41,6 +41,7 @@ void SaveGame::Load() {
   }
   std::vector<std::uint8_t> bytes;
   std::string error;
+  _fileBytes.reset();
   switch (Engine::Files::Read(_filePath, bytes, MAX_FILE_BYTES, error)) {
     case Engine::Files::ReadOutcome::Missing:
       _fileUnreadable = false;
@@ -68,6 +69,7 @@ void SaveGame::Load() {
   _saveGameData = std::move(loaded.data);
   _fileUnreadable = false;
   _problem.clear();
+  NoteFileHolds(std::move(bytes));
   if (loaded.filledLevels + loaded.filledAchievements > 0) {
     Engine::Log::Warning("The save file \"" + _filePath + "\" has " + std::to_string(loaded.filledLevels) +
                          " empty level entries and " + std::to_string(loaded.filledAchievements) +
@@ -84,6 +86,7 @@ void SaveGame::StartAfresh() {
 // all of the player's progress: it is neither moved nor overwritten. The run goes on with
 // the record in memory (a fresh one at start-up), which is not saved over the file.
 void SaveGame::KeepUnreadable(const std::string& reason) {
+  _fileBytes.reset();
   if (!_fileUnreadable) {
     Engine::Log::Error("The save file \"" + _filePath + "\" cannot be read (" + reason +
                        "); it is left as it is, and the progress of this run is not saved.");
@@ -98,6 +101,7 @@ void SaveGame::KeepUnreadable(const std::string& reason) {
 // A file that is not a save record may still be the player's progress in a form this
 // version cannot read, so it is never deleted: it moves to the first free ".bad" name.
 void SaveGame::KeepAside(const std::string& reason) {
+  _fileBytes.reset();
   std::string keptAs = _filePath + KEPT_ASIDE_SUFFIX;
   for (int copy = 2; Engine::Files::Exists(keptAs); ++copy) {
     keptAs = _filePath + "." + std::to_string(copy) + KEPT_ASIDE_SUFFIX;
@@ -125,7 +129,12 @@ bool SaveGame::Save() {
   if (!_saveGameData || _fileUnreadable) {
     return false;
   }
-  const std::vector<std::uint8_t> bytes = SaveGameStream::Serialise(*_saveGameData);
+  std::vector<std::uint8_t> bytes = SaveGameStream::Serialise(*_saveGameData);
+  if (!_unsaved && FileHolds(bytes)) {
+    _problem.clear();
+    return true;
+  }
+  _fileBytes.reset();
   std::string error;
   const std::string directory = std::filesystem::path(_filePath).parent_path().string();
   _unsaved = !Engine::Files::CreateDirectories(directory, error) ||
@@ -136,10 +145,34 @@ bool SaveGame::Save() {
     return false;
   }
   _problem.clear();
+  NoteFileHolds(std::move(bytes));
   return true;
 }
 
+// The file's size and time of change are looked at too: a file deleted, cut short or
+// replaced by something else since is written again, at the cost of one look at it.
+bool SaveGame::FileHolds(const std::vector<std::uint8_t>& bytes) const {
+  if (!_fileBytes || *_fileBytes != bytes) {
+    return false;
+  }
+  std::error_code error;
+  return std::filesystem::is_regular_file(_filePath, error) &&
+         std::filesystem::file_size(_filePath, error) == bytes.size() &&
+         std::filesystem::last_write_time(_filePath, error) == _fileChanged && !error;
+}
+
+void SaveGame::NoteFileHolds(std::vector<std::uint8_t> bytes) {
+  std::error_code error;
+  _fileChanged = std::filesystem::last_write_time(_filePath, error);
+  if (error) {
+    _fileBytes.reset();
+    return;
+  }
+  _fileBytes = std::move(bytes);
+}
+
 void SaveGame::Delete() {
+  _fileBytes.reset();
   std::string error;
   if (!Engine::Files::Delete(_filePath, error)) {
     Engine::Log::Error("The save file could not be deleted: " + error);

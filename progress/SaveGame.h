@@ -5,11 +5,16 @@
 // or, when a record is already in memory, writes that one anew. A file that could not be
 // read (no permission, a read error) may well be fine: it stays where it is, untouched, and
 // the run goes on with a record in memory that is not saved until a later read succeeds or
-// the player clears the save.
+// the player clears the save. A save of a record byte for byte what the file was last read
+// with or written with writes nothing (no rename, no fsync): most runs end with such a save.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "lib/Singleton.h"
 #include "progress/SaveGameData.h"
@@ -31,6 +36,7 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   void Load();
   // Writes the record; false (with one error logged) when the file could not be written,
   // and false without a word while an unreadable file is being kept from being overwritten.
+  // True without writing when the file already holds these very bytes.
   bool Save();
   // Deletes the file; the record in memory stays.
   void Delete();
@@ -51,6 +57,8 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   void StartAfresh();
   void KeepAside(const std::string& reason);
   void KeepUnreadable(const std::string& reason);
+  bool FileHolds(const std::vector<std::uint8_t>& bytes) const;
+  void NoteFileHolds(std::vector<std::uint8_t> bytes);
 
   std::string _filePath;
   std::unique_ptr<::SaveGameData> _saveGameData;
@@ -60,4 +68,9 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   bool _fileUnreadable = false;
   // Why the file and the record differ; empty when they agree.
   std::string _problem;
+  // What this run last read from the file or wrote to it, and the file's time of change
+  // then; none once the file may hold anything else (deleted, kept aside, unreadable, a
+  // write that failed half way).
+  std::optional<std::vector<std::uint8_t>> _fileBytes;
+  std::filesystem::file_time_type _fileChanged;
 };

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,83 @@ TEST_F(SaveGameTest, AClearThatCannotBeWrittenKeepsTheOldFileWhole) {
   std::filesystem::remove(dir.File("saveGame.dat.tmp"));
   EXPECT_TRUE(save.Clear());
   EXPECT_EQ(SavedFile(), SaveGameStream::Serialise(*FreshRecord()));
+}
+
+// Most runs end with a save of a record nothing changed; writing it anyway cost an fsync on
+// every exit. Whatever differs from the file, or may, must still reach it.
+TEST(SaveGameUnchanged, ASaveWritesOnlyWhatTheFileDoesNotAlreadyHold) {
+  struct Case {
+    const char* what;
+    std::function<void(SaveGame&, const SaveTest::TemporaryDataDirectory&)> since;
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed since the file was read", [](SaveGame&, const auto&) {}, false},
+      {"nothing changed since the last save",
+       [](SaveGame& save, const auto&) {
+         save.SaveGameData()->tutorialMask = 7;
+         ASSERT_TRUE(save.Save());
+       },
+       false},
+      {"a level's stars changed", [](SaveGame& save, const auto&) { save.SaveGameData()->levelSave[2]->stars = 3; },
+       true},
+      {"the last save failed and nothing changed since",
+       [](SaveGame& save, const auto&) {
+         Engine::Files::SetBeforeRenameHook([](const std::string&) { return false; });
+         save.SaveGameData()->tutorialMask = 7;
+         ASSERT_FALSE(save.Save());
+         Engine::Files::SetBeforeRenameHook({});
+       },
+       true},
+      {"the file was deleted", [](SaveGame& save, const auto&) { save.Delete(); }, true},
+      {"something else deleted the file",
+       [](SaveGame&, const auto& folder) { std::filesystem::remove(folder.File(SaveGame::FILE_NAME)); }, true},
+      // The reload writes the record anew at once; the save after it has nothing to add.
+      {"a damaged file was kept aside on a reload",
+       [](SaveGame& save, const auto& folder) {
+         folder.Write(SaveGame::FILE_NAME, {'n', 'o', 'i', 's', 'e'});
+         save.Load();
+         EXPECT_TRUE(folder.Exists("saveGame.dat.bad"));
+       },
+       false},
+      {"the file was replaced by another record",
+       [](SaveGame&, const auto& folder) {
+         folder.Write(SaveGame::FILE_NAME, SaveGameStream::Serialise(*FreshRecord()));
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const SaveTest::TemporaryDataDirectory caseDir;
+    const Engine::HeadlessHost caseHost;
+    caseDir.Write(SaveGame::FILE_NAME, SaveGameStream::Serialise(*PlayedRecord()));
+    SaveGame& save = SaveGame::Instance();
+    save.Load();
+    ASSERT_NE(save.SaveGameData(), nullptr);
+    test.since(save, caseDir);
+    int writes = 0;
+    Engine::Files::SetBeforeRenameHook([&writes](const std::string&) {
+      ++writes;
+      return true;
+    });
+    const std::string file = caseDir.File(SaveGame::FILE_NAME);
+    struct stat before {};
+    const bool existed = ::stat(file.c_str(), &before) == 0;
+
+    EXPECT_TRUE(save.Save());
+    EXPECT_EQ(writes, test.written ? 1 : 0);
+    EXPECT_TRUE(save.MatchesFile()) << save.Problem();
+    EXPECT_EQ(caseDir.Read(SaveGame::FILE_NAME), SaveGameStream::Serialise(*save.SaveGameData()));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    if (!test.written) {
+      ASSERT_TRUE(existed);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+      EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    }
+    Engine::Files::SetBeforeRenameHook({});
+  }
 }
 
 TEST(SaveGameUnwritable, ASaveThatCannotBeWrittenLogsOneErrorAndKeepsTheRecord) {
