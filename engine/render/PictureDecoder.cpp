@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <thread>
 #include <utility>
 
@@ -47,11 +52,29 @@ class Workers {
       const std::lock_guard lock(mutex_);
       if (order == DecodeOrder::First) {
         queue_.push_front(std::move(picture));
+      } else if (holding_) {
+        held_.push_back(std::move(picture));
+        return;
       } else {
         queue_.push_back(std::move(picture));
       }
     }
     wake_.notify_one();
+  }
+
+  void Hold() {
+    const std::lock_guard lock(mutex_);
+    holding_ = true;
+  }
+
+  void Release() {
+    {
+      const std::lock_guard lock(mutex_);
+      holding_ = false;
+      std::move(held_.begin(), held_.end(), std::back_inserter(queue_));
+      held_.clear();
+    }
+    wake_.notify_all();
   }
 
  private:
@@ -64,7 +87,19 @@ class Workers {
   static constexpr unsigned MOST_THREADS = 6;
 #endif
 
-  Workers() : threads_(std::min(MOST_THREADS, std::max(2u, std::thread::hardware_concurrency()) - 1)) {
+  // The cores this process may run on (taskset, a container's share), not those of the
+  // machine: more workers than cores only take turns with the thread that draws.
+  static unsigned UsableCores() {
+#if defined(__linux__)
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0) {
+      return static_cast<unsigned>(CPU_COUNT(&cores));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+  }
+
+  Workers() : threads_(std::min(MOST_THREADS, std::max(2u, UsableCores()) - 1)) {
     for (unsigned i = 0; i < threads_; ++i) {
       std::thread([this] { Serve(); }).detach();
     }
@@ -87,6 +122,8 @@ class Workers {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::shared_ptr<PendingPicture>> queue_;
+  bool holding_ = false;
+  std::vector<std::shared_ptr<PendingPicture>> held_;
 };
 
 }  // namespace
@@ -143,6 +180,10 @@ PixelImage PremultipliedPixels(SDL_Surface* surface) {
   }
   return image;
 }
+
+void HoldPicturesAsAsked() { Workers::Instance().Hold(); }
+
+void ReleaseHeldPictures() { Workers::Instance().Release(); }
 
 std::shared_ptr<PendingPicture> PendingPicture::Start(std::vector<std::uint8_t> bytes, bool premultiply,
                                                       DecodeOrder order) {

@@ -32,6 +32,15 @@ enum class DecodeOrder {
   First,    // before them: a picture the next frame draws first, such as a background
 };
 
+// Holds back from the workers the pictures queued as asked for (DecodeOrder::AsAsked) from
+// now until ReleaseHeldPictures: the window loop holds them until its first frame is shown,
+// so that the pictures of a scene's hidden parts (a closed panel, its rows) do not take the
+// CPU from the ones that frame draws, which are decoded by the thread drawing it as it needs
+// them (PendingPicture::Take). A picture queued First still goes to the workers at once.
+void HoldPicturesAsAsked();
+// Queues the held pictures for the workers, in the order asked for, and stops holding.
+void ReleaseHeldPictures();
+
 // One picture being decoded on a worker thread.
 class PendingPicture {
  public:

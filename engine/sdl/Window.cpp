@@ -383,7 +383,9 @@ void Window::ToggleFullscreen() {
 double Window::NowSeconds() const { return Impl::Seconds(); }
 
 GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
-    : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {}
+    : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {
+  HoldPicturesAsAsked();
+}
 
 bool GameLoop::Step() {
   if (maxFrames_ > 0 && frames_ >= maxFrames_) {
@@ -401,6 +403,9 @@ bool GameLoop::Step() {
     DrawFrame(runtime_, window_.GetPainter());
     window_.Present();
     firstFrame_.FramePresented();
+  }
+  if (frames_ == 1) {
+    ReleaseHeldPictures();
   }
   return !runtime_.QuitRequested();
 }

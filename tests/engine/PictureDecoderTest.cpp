@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/host/HeadlessHost.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/ContentFolder.h"
@@ -194,6 +196,41 @@ TEST(PictureDecoder, TexturesDroppedWhileDecodingDoNotHoldUpTheNextPicture) {
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->Pixels(), Pattern(9, 5));
   EXPECT_TRUE(failures.empty());
+}
+
+// Until the window's first frame is shown, the pictures of hidden panels must not take the
+// CPU from the ones that frame draws: none of them reaches a worker, yet one the frame (or a
+// panel opened early) takes is decoded at once, and the rest follow once released.
+TEST(PictureDecoder, PicturesHeldUntilTheFirstFrameAreDecodedWhenTakenOrOnceReleased) {
+  HeadlessHost host;
+  EngineTest::ContentFolder content;
+  const std::filesystem::path file = content.Root() / "pattern.png";
+  WritePattern(file, 21, 13);
+  const std::vector<char> read = ReadBytes(file);
+  const std::vector<std::uint8_t> bytes(read.begin(), read.end());
+  struct Released {
+    ~Released() { Engine::ReleaseHeldPictures(); }
+  } released;
+
+  Engine::HoldPicturesAsAsked();
+  const auto hidden = Engine::PendingPicture::Start(bytes, false);
+  const auto drawn = Engine::PendingPicture::Start(bytes, false);
+  const auto background = Engine::PendingPicture::Start(bytes, false, Engine::DecodeOrder::First);
+  const auto take = [](Engine::PendingPicture& picture) {
+    std::string error;
+    Engine::PixelImage premultiplied;
+    SDL_Surface* surface = picture.Take(error, premultiplied);
+    EXPECT_NE(surface, nullptr) << error;
+    const bool whole = surface != nullptr && surface->w == 21 && surface->h == 13;
+    SDL_FreeSurface(surface);
+    return whole;
+  };
+  EXPECT_TRUE(take(*background));
+  EXPECT_TRUE(take(*drawn));
+  EXPECT_FALSE(hidden->Finished());
+
+  Engine::ReleaseHeldPictures();
+  EXPECT_TRUE(take(*hidden));
 }
 
 }  // namespace
