@@ -18,7 +18,7 @@ trap cleanup EXIT
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAIRADISE_TESTS=ON \
   -DPAIRADISE_BENCHMARKS=ON >/dev/null
-ninja -C "$build" -j 8 pairadise pairadise_content bench_menu_startup_bench bench_menu_idle_bench \
+ninja -C "$build" -j 6 pairadise pairadise_content bench_menu_startup_bench bench_menu_idle_bench \
   bench_game_frame_bench memory_tests >/dev/null
 export SDL_AUDIODRIVER=dummy
 

@@ -67,6 +67,19 @@ class Workers {
     holding_ = true;
   }
 
+  void ReleaseOne(const PendingPicture& picture) {
+    {
+      const std::lock_guard lock(mutex_);
+      const auto held = std::find_if(held_.begin(), held_.end(), [&picture](const auto& one) { return one.get() == &picture; });
+      if (held == held_.end()) {
+        return;
+      }
+      queue_.push_back(std::move(*held));
+      held_.erase(held);
+    }
+    wake_.notify_one();
+  }
+
   void Release() {
     {
       const std::lock_guard lock(mutex_);
@@ -184,6 +197,8 @@ PixelImage PremultipliedPixels(SDL_Surface* surface) {
 void HoldPicturesAsAsked() { Workers::Instance().Hold(); }
 
 void ReleaseHeldPictures() { Workers::Instance().Release(); }
+
+void ReleaseHeldPicture(const PendingPicture& picture) { Workers::Instance().ReleaseOne(picture); }
 
 std::shared_ptr<PendingPicture> PendingPicture::Start(std::vector<std::uint8_t> bytes, bool premultiply,
                                                       DecodeOrder order) {

@@ -41,6 +41,11 @@ void HoldPicturesAsAsked();
 // Queues the held pictures for the workers, in the order asked for, and stops holding.
 void ReleaseHeldPictures();
 
+class PendingPicture;
+// Queues one held picture for the workers now, after those already waiting: the first frame
+// is about to draw it. Nothing happens to a picture that is not held.
+void ReleaseHeldPicture(const PendingPicture& picture);
+
 // One picture being decoded on a worker thread.
 class PendingPicture {
  public:

@@ -133,6 +133,12 @@ bool Texture::FinishDecoding(bool wait) const {
   return true;
 }
 
+void Texture::DecodeSoon() const {
+  if (pending_) {
+    ReleaseHeldPicture(*pending_);
+  }
+}
+
 SDL_Surface* Texture::Surface() const {
   FinishDecoding(true);
   return surface_;

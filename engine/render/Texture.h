@@ -69,6 +69,9 @@ class Texture {
   // Takes the worker's picture if it is done (without waiting), or waits for it; true once
   // the texture has its final pixels (or none, having failed).
   bool FinishDecoding(bool wait) const;
+  // A picture held back from the workers until the first frame (HoldPicturesAsAsked in
+  // render/PictureDecoder.h) goes to them now: that frame is about to draw it.
+  void DecodeSoon() const;
   // 0xAARRGGBB of the pixel at (x, y), y counted from the top; 0 outside the picture.
   std::uint32_t PixelAt(int x, int y) const;
   // Every pixel as 0xAARRGGBB, row by row from the top, as FromPixels takes them; empty

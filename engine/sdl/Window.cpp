@@ -14,6 +14,7 @@
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PictureDecoder.h"
+#include "engine/sdl/FirstFramePictures.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
@@ -400,6 +401,9 @@ bool GameLoop::Step() {
   runtime_.Step(static_cast<float>(now - last_));
   last_ = now;
   if (window_.Showing()) {
+    if (frames_ == 1) {
+      DecodeShownPicturesFirst();
+    }
     DrawFrame(runtime_, window_.GetPainter());
     window_.Present();
     firstFrame_.FramePresented();

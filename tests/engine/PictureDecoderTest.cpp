@@ -199,8 +199,9 @@ TEST(PictureDecoder, TexturesDroppedWhileDecodingDoNotHoldUpTheNextPicture) {
 }
 
 // Until the window's first frame is shown, the pictures of hidden panels must not take the
-// CPU from the ones that frame draws: none of them reaches a worker, yet one the frame (or a
-// panel opened early) takes is decoded at once, and the rest follow once released.
+// CPU from the ones that frame draws: none of them reaches a worker unless released on its
+// own (the frame shows it), one the frame (or a panel opened early) takes is decoded at
+// once, and the rest follow once all are released.
 TEST(PictureDecoder, PicturesHeldUntilTheFirstFrameAreDecodedWhenTakenOrOnceReleased) {
   HeadlessHost host;
   EngineTest::ContentFolder content;
@@ -225,8 +226,11 @@ TEST(PictureDecoder, PicturesHeldUntilTheFirstFrameAreDecodedWhenTakenOrOnceRele
     SDL_FreeSurface(surface);
     return whole;
   };
+  const auto shown = Engine::PendingPicture::Start(bytes, false);
   EXPECT_TRUE(take(*background));
   EXPECT_TRUE(take(*drawn));
+  Engine::ReleaseHeldPicture(*shown);
+  EXPECT_TRUE(take(*shown));
   EXPECT_FALSE(hidden->Finished());
 
   Engine::ReleaseHeldPictures();
