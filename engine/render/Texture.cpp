@@ -235,7 +235,11 @@ const PixelImage& Texture::Premultiplied() const {
 
 std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight,
                                                                int width, int height) const {
-  constexpr std::size_t KEPT_SIZES = 4;
+  // A framed button is nine regions of one picture, each at its own size, and a bobbing
+  // sprite alternates between sizes: the copies kept are bounded by their pixels, as many
+  // as four of the whole picture would have, rather than by a count that nine would thrash.
+  constexpr std::size_t KEPT_COPIES = 16;
+  const std::size_t keptPixels = 4u * static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   for (std::size_t i = 0; i < scaledImages_.size(); ++i) {
     const ScaledImage& entry = scaledImages_[i];
     if (entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight &&
@@ -304,8 +308,13 @@ std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int
     }
   }
   scaledImages_.insert(scaledImages_.begin(), {x, y, sourceWidth, sourceHeight, image});
-  if (scaledImages_.size() > KEPT_SIZES) {
-    scaledImages_.pop_back();
+  std::size_t pixels = 0;
+  for (std::size_t i = 0; i < scaledImages_.size(); ++i) {
+    pixels += scaledImages_[i].image->pixels.size();
+    if (i > 0 && (i >= KEPT_COPIES || pixels > keptPixels)) {
+      scaledImages_.resize(i);
+      break;
+    }
   }
   return image;
 }

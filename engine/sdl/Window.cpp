@@ -12,6 +12,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlPainter.h"
@@ -111,6 +112,11 @@ struct Window::Impl {
   SDL_Renderer* renderer = nullptr;  // null when drawing into the window's surface
   SDL_Surface* surface = nullptr;    // the window's, not owned; replaced by SDL on a resize
   std::unique_ptr<Painter> painter;
+  SoftwarePainter* softwarePainter = nullptr;  // painter, when it draws into the surface
+  // The system may have lost what the window showed (uncovered, resized, shown again): the
+  // next frame shows the whole picture, not only what was drawn again.
+  bool showWholeSurface = true;
+  std::vector<SDL_Rect> repaintedRects;
   bool fullscreen = false;
   std::function<void(bool)> fullscreenChanged;
   bool vsync = false;  // what the renderer claims; it may not wait at all
@@ -205,11 +211,31 @@ struct Window::Impl {
       SDL_Surface* current = SDL_GetWindowSurface(window);
       if (current != surface || !painter) {
         surface = current;
-        painter = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(surface->pixels), surface->w,
-                                                    surface->h, surface->pitch);
+        auto software = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(surface->pixels), surface->w,
+                                                          surface->h, surface->pitch);
+        softwarePainter = software.get();
+        painter = std::move(software);
+        showWholeSurface = true;
       }
     }
     return *painter;
+  }
+
+  // Sends the window only the boxes the painter drew again: on a still menu that is a small
+  // part of the picture, and every pixel sent costs the display server a copy.
+  void ShowSurface() {
+    if (showWholeSurface || softwarePainter == nullptr) {
+      SDL_UpdateWindowSurface(window);
+      showWholeSurface = false;
+      return;
+    }
+    repaintedRects.clear();
+    for (const PixelBox& box : softwarePainter->Repainted()) {
+      repaintedRects.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+    }
+    if (!repaintedRects.empty()) {
+      SDL_UpdateWindowSurfaceRects(window, repaintedRects.data(), static_cast<int>(repaintedRects.size()));
+    }
   }
 };
 
@@ -281,10 +307,16 @@ bool Window::PumpEvents(InputState& input) {
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_DISPLAY_CHANGED: impl_->FollowDisplay(); break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: impl_->showWholeSurface = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-          case SDL_WINDOWEVENT_RESTORED: input.Queue({InputEvent::Kind::FocusGained, Key::Count, {}}); break;
+          case SDL_WINDOWEVENT_RESTORED:
+            impl_->showWholeSurface = true;
+            input.Queue({InputEvent::Kind::FocusGained, Key::Count, {}});
+            break;
           default: break;
         }
         break;
@@ -343,7 +375,7 @@ void Window::Present() {
   if (impl_->renderer != nullptr) {
     SDL_RenderPresent(impl_->renderer);
   } else {
-    SDL_UpdateWindowSurface(impl_->window);
+    impl_->ShowSurface();
   }
 }
 
