@@ -335,6 +335,9 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
       Command blit;
       blit.kind = Command::Kind::Blit;
       blit.image = texture.PremultipliedScaled(sx, sy, sw, sh, right - left, bottom - top);
+      if (blit.image->clear) {
+        return;
+      }
       blit.left = left;
       blit.top = top;
       blit.flipX = tr.x < tl.x;
@@ -348,6 +351,9 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
   Command map;
   map.kind = Command::Kind::Map;
   map.image = texture.PremultipliedScaled(sx, sy, sw, sh, std::min(width, sw), std::min(height, sh));
+  if (map.image->clear) {
+    return;
+  }
   map.corners = corners;
   map.color = tint;
   map.clip = clip_;

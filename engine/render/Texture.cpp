@@ -307,6 +307,7 @@ std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int
       out[tx] = pixel;
     }
   }
+  image->clear = std::all_of(image->pixels.begin(), image->pixels.end(), [](std::uint32_t p) { return p == 0; });
   scaledImages_.insert(scaledImages_.begin(), {x, y, sourceWidth, sourceHeight, image});
   std::size_t pixels = 0;
   for (std::size_t i = 0; i < scaledImages_.size(); ++i) {

@@ -20,6 +20,9 @@ struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+  // Every pixel fully transparent (the middle of a ring stretched in nine parts): drawing
+  // it changes nothing. Known for the scaled copies.
+  bool clear = false;
 };
 
 class Texture {
