@@ -87,9 +87,6 @@ int RefreshRateOf(SDL_Window* window) {
   return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
-// A fraction of the last stretch of a frame's wait, so the frame starts well within it.
-constexpr auto FINE_NAP = std::chrono::microseconds(100);
-
 // The taskbar and the window switcher show the game's own icon; a missing one costs nothing.
 void ShowGameIcon(SDL_Window* window) {
   constexpr std::string_view ICON = "art/icon/icon.png";
@@ -137,10 +134,12 @@ struct Window::Impl {
     if (plan.sleepSeconds > 0.0) {
       std::this_thread::sleep_for(std::chrono::duration<double>(plan.sleepSeconds));
     }
-    // Short naps rather than yields: on a busy machine a yield returns at once, and the
-    // loop would burn the rest of the wait on a core.
-    while (Seconds() < until) {
-      std::this_thread::sleep_for(FINE_NAP);
+    // The rest in one nap, again if it woke early: each wake costs the system a switch,
+    // and the cadence does not drift by a nap that overruns, as the pacer counts from when
+    // frames were due. Naps rather than yields: on a busy machine a yield returns at once,
+    // and the loop would burn the rest of the wait on a core.
+    for (double now = Seconds(); now < until; now = Seconds()) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(until - now));
     }
   }
 
