@@ -16,11 +16,7 @@
 namespace Engine {
 namespace {
 
-// A tint as factors 0..256 for each channel of a premultiplied pixel, the opacity folded in.
-struct Factors {
-  std::uint32_t a, r, g, b;
-  bool identity;
-};
+using Factors = TintFactors;
 
 Factors ToFactors(Color tint) {
   auto factor = [](float value) { return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 256.0f + 0.5f); };
@@ -303,7 +299,7 @@ void SoftwarePainter::Clear(Color color) {
   commands_.clear();
   ResetClip();
   Command fill;
-  fill.color = {color.r, color.g, color.b, 1.0f};
+  fill.colour = Premultiply({color.r, color.g, color.b, 1.0f});
   commands_.push_back(std::move(fill));
   ResetQuadCount();
 }
@@ -312,7 +308,7 @@ void SoftwarePainter::DrawLine(Vec2 from, Vec2 to, Color color) {
   Command line;
   line.kind = Command::Kind::Line;
   line.corners = {from, to, Vec2{}, Vec2{}};
-  line.color = color;
+  line.colour = Premultiply(color);
   line.clip = clip_;
   commands_.push_back(std::move(line));
 }
@@ -342,7 +338,7 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
       blit.top = top;
       blit.flipX = tr.x < tl.x;
       blit.flipY = bl.y < tl.y;
-      blit.color = tint;
+      blit.tint = ToFactors(tint);
       blit.clip = clip_;
       commands_.push_back(std::move(blit));
     }
@@ -355,7 +351,7 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
     return;
   }
   map.corners = corners;
-  map.color = tint;
+  map.tint = ToFactors(tint);
   map.clip = clip_;
   commands_.push_back(std::move(map));
 }
@@ -464,7 +460,7 @@ void SoftwarePainter::Run(const Command& command, const PixelBox& area, Band& ba
 }
 
 void SoftwarePainter::Fill(const Command& command, const PixelBox& area) const {
-  const std::uint32_t fill = Premultiply(command.color);
+  const std::uint32_t fill = command.colour;
   for (int y = area.top; y < area.bottom; ++y) {
     std::fill(Row(y) + area.left, Row(y) + area.right, fill);
   }
@@ -472,7 +468,7 @@ void SoftwarePainter::Fill(const Command& command, const PixelBox& area) const {
 
 void SoftwarePainter::Blit(const Command& command, const PixelBox& area, Band& band) const {
   const PixelImage& image = *command.image;
-  const Factors factors = ToFactors(command.color);
+  const Factors& factors = command.tint;
   const int x0 = std::max(command.left, area.left);
   const int x1 = std::min(command.left + image.width, area.right);
   const int y0 = std::max(command.top, area.top);
@@ -494,7 +490,7 @@ void SoftwarePainter::Blit(const Command& command, const PixelBox& area, Band& b
 
 void SoftwarePainter::Map(const Command& command, const PixelBox& box, const PixelBox& area, Band& band) const {
   const PixelImage& image = *command.image;
-  const Factors factors = ToFactors(command.color);
+  const Factors& factors = command.tint;
   const auto& [tl, tr, br, bl] = command.corners;
   // The quad is a parallelogram: p = tl + u * (tr - tl) + v * (bl - tl), u and v in [0, 1).
   const Vec2 across = tr - tl;
@@ -553,19 +549,30 @@ void SoftwarePainter::Map(const Command& command, const PixelBox& box, const Pix
     const int lastColumn = image.width - 1;
     const int lastLine = image.height - 1;
     std::uint32_t* samples = band.scratch.data();
-    for (int i = 0; i < x1 - x0; ++i) {
-      const int px = std::clamp(column >> 16, 0, lastColumn);
-      const int py = std::clamp(line >> 16, 0, lastLine);
-      samples[i] = image.pixels[static_cast<std::size_t>(py * image.width + px)];
-      column += columnStep;
-      line += lineStep;
+    if (lineStep == 0) {
+      // Not turned (a stretched part of a framed button, a popping sprite): the row
+      // samples one source row.
+      const std::uint32_t* source =
+          image.pixels.data() + static_cast<std::ptrdiff_t>(std::clamp(line >> 16, 0, lastLine)) * image.width;
+      for (int i = 0; i < x1 - x0; ++i) {
+        samples[i] = source[std::clamp(column >> 16, 0, lastColumn)];
+        column += columnStep;
+      }
+    } else {
+      for (int i = 0; i < x1 - x0; ++i) {
+        const int px = std::clamp(column >> 16, 0, lastColumn);
+        const int py = std::clamp(line >> 16, 0, lastLine);
+        samples[i] = image.pixels[static_cast<std::size_t>(py * image.width + px)];
+        column += columnStep;
+        line += lineStep;
+      }
     }
     BlendRun(samples, Row(y) + x0, x1 - x0, factors);
   }
 }
 
 void SoftwarePainter::Line(const Command& command, const PixelBox& area) const {
-  const std::uint32_t src = Premultiply(command.color);
+  const std::uint32_t src = command.colour;
   const Vec2 from = command.corners[0];
   const Vec2 delta = command.corners[1] - from;
   const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(delta.x), std::fabs(delta.y)))));

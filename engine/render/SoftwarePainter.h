@@ -20,6 +20,14 @@
 
 namespace Engine {
 
+// A tint as factors 0..256 for each channel of a premultiplied pixel, the opacity folded
+// in: what a tint comes to in pixels, so two tints that draw alike compare equal.
+struct TintFactors {
+  std::uint32_t a = 256, r = 256, g = 256, b = 256;
+  bool identity = true;  // all 256: the pixels are drawn as they are
+  friend bool operator==(const TintFactors&, const TintFactors&) = default;
+};
+
 class SoftwarePainter : public Painter {
  public:
   // pitch: bytes from one row to the next. The pixels are not owned. threads: bands drawn at
@@ -51,7 +59,10 @@ class SoftwarePainter : public Painter {
     int top = 0;
     bool flipX = false;
     bool flipY = false;
-    Color color;  // the tint, or the fill or line colour
+    // Quantised as they are drawn, so draws that look alike compare equal: a picture that
+    // fades too slowly to change a pixel in a frame is not drawn again.
+    TintFactors tint;          // Blit, Map
+    std::uint32_t colour = 0;  // Fill, Line: premultiplied
     PixelBox clip;  // the pixels it may change (a fill changes all)
     friend bool operator==(const Command&, const Command&) = default;
   };

@@ -138,8 +138,8 @@ struct Window::Impl {
     // and the cadence does not drift by a nap that overruns, as the pacer counts from when
     // frames were due. Naps rather than yields: on a busy machine a yield returns at once,
     // and the loop would burn the rest of the wait on a core.
-    for (double now = Seconds(); now < until; now = Seconds()) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(until - now));
+    for (double moment = Seconds(); moment < until; moment = Seconds()) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(until - moment));
     }
   }
 
