@@ -65,11 +65,15 @@ PixelImage Shrunk(const PixelImage& picture, int x, int y, int sourceWidth, int 
     const int y1 = std::max(y0 + 1, y + static_cast<int>(static_cast<float>(ty + 1) * stepY));
     const int rowsFrom = std::max(y0, 0);
     const int rowsTo = std::min(y1, picture.height);
-    std::fill(columnSums.begin(), columnSums.end(), 0u);
+    // The first row covered sets the sums, the others add to them.
     for (int sy = rowsFrom; sy < rowsTo && columnCount > 0; ++sy) {
       const auto* bytes = reinterpret_cast<const std::uint8_t*>(
           picture.pixels.data() + static_cast<std::ptrdiff_t>(sy) * picture.width + firstColumn);
       std::uint32_t* sums = columnSums.data();
+      if (sy == rowsFrom) {
+        std::copy(bytes, bytes + columnSums.size(), sums);
+        continue;
+      }
       for (std::size_t i = 0; i < columnSums.size(); ++i) {
         sums[i] += bytes[i];
       }
