@@ -30,6 +30,8 @@ class GameScreen {
   GameScreen(int firstLevel, int endLevel) {
     Engine::Resources::ChooseContentDirectory({});
     PrepareGame(host_.GetRuntime());
+    // A tutorial page would hold the board until it is put away.
+    Globals::Instance().SetTutorialMask((1 << GameController::TUTORIAL_PAGES) - 1);
     level_ = BusiestLevel(firstLevel, endLevel);
   }
 

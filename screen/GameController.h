@@ -165,7 +165,9 @@ class GameController : public Engine::Component, public GameScreenServices {
   Layers* _layers = nullptr;
   Engine::AudioSource* _audioSource = nullptr;
   Lib::SpriteParticles::SpriteParticlesEmitter* _itemParticlesEmitter = nullptr;
-  bool _blockInput = false;
+  // Blocked from creation: until Start has loaded the level and its opening fade has let go,
+  // the screen is opening, not in play.
+  bool _blockInput = true;
   bool _leaving = false;
   bool _paused = false;
   bool _won = false;

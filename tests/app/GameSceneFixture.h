@@ -89,7 +89,7 @@ class GameSceneFixture : public ::testing::Test {
   // Steps until the field of the current screen accepts a move, or gives up after seconds.
   bool StepUntilIdle(float seconds = 5.0f) {
     for (float waited = 0.0f; waited < seconds; waited += FRAME) {
-      if (Controller().Field().State() == eFieldState::IDLE && !Controller().InputBlocked()) {
+      if (!Controller().InputBlocked() && Controller().Field().State() == eFieldState::IDLE) {
         return true;
       }
       host_.Step(FRAME);

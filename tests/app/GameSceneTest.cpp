@@ -84,6 +84,27 @@ TEST_F(GameSceneTest, TheOpeningFadeHoldsTheFieldThenTheOverlayGoes) {
   EXPECT_FLOAT_EQ(controller.GetLevelStats().LevelTime(), FRAME);
 }
 
+// A screen reached by a scene change exists for the rest of a frame before it starts: it
+// must not claim to be in play then, or a player's first arrows (and a test's wait) meet a
+// screen with no level loaded.
+TEST_F(GameSceneTest, AScreenNotYetStartedIsOpeningAndTakesItsFirstMoveOnceInPlay) {
+  Globals::Instance().SetLevelIndexToLoad(0);
+  ASSERT_TRUE(Engine::Scenes::Load(GAME_SCENE));
+  host_.Step(FRAME);
+  ASSERT_EQ(Engine::FindAll<GameController>().size(), 1u) << "built at the end of the frame";
+  EXPECT_EQ(Controller().Mode(), GameController::eMode::OPENING);
+  EXPECT_TRUE(Controller().InputBlocked());
+
+  for (int frames = 0; Controller().Mode() != GameController::eMode::PLAYING && frames < 60; ++frames) {
+    host_.Step(FRAME);
+  }
+  ASSERT_EQ(Controller().Mode(), GameController::eMode::PLAYING);
+  ASSERT_FALSE(Controller().LevelSolution().empty()) << "in play with its level loaded";
+  ASSERT_TRUE(StepUntilIdle());
+  Press(static_cast<eMove>(Controller().LevelSolution().front()));
+  EXPECT_EQ(MovesLabel(), "1");
+}
+
 TEST_F(GameSceneTest, SoundsPlayOnlyWithTheSoundSettingOnAndUnplayedIdsKeepTheirClips) {
   Engine::Audio::Shutdown();
   GameController& controller = Open(0);
