@@ -236,11 +236,11 @@ const PixelImage& Texture::Premultiplied() const {
 
 std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight,
                                                                int width, int height) const {
-  // A framed button is nine regions of one picture, each at its own size, and a bobbing
-  // sprite alternates between sizes: the copies kept are bounded by their pixels, as many
-  // as four of the whole picture would have, rather than by a count that nine would thrash.
-  constexpr std::size_t KEPT_COPIES = 16;
-  const std::size_t keptPixels = 4u * static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  // A bobbing sprite alternates between sizes, and a framed button is nine regions of one
+  // picture, each at its own size: the last few sizes of each region are kept, so nine
+  // regions do not thrash a count meant for one.
+  constexpr std::size_t SIZES_PER_REGION = 4;
+  constexpr std::size_t KEPT_COPIES = 64;
   for (std::size_t i = 0; i < scaledImages_.size(); ++i) {
     const ScaledImage& entry = scaledImages_[i];
     if (entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight &&
@@ -252,13 +252,18 @@ std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int
   }
   auto image = std::make_shared<const PixelImage>(Shrunk(Premultiplied(), x, y, sourceWidth, sourceHeight, width, height));
   scaledImages_.insert(scaledImages_.begin(), {x, y, sourceWidth, sourceHeight, image});
-  std::size_t pixels = 0;
-  for (std::size_t i = 0; i < scaledImages_.size(); ++i) {
-    pixels += scaledImages_[i].image->pixels.size();
-    if (i > 0 && (i >= KEPT_COPIES || pixels > keptPixels)) {
-      scaledImages_.resize(i);
-      break;
-    }
+  std::size_t sizes = 0;
+  for (const ScaledImage& entry : scaledImages_) {
+    sizes += entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight;
+  }
+  if (sizes > SIZES_PER_REGION) {
+    const auto oldest = std::find_if(scaledImages_.rbegin(), scaledImages_.rend(), [&](const ScaledImage& entry) {
+      return entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight;
+    });
+    scaledImages_.erase(std::next(oldest).base());
+  }
+  if (scaledImages_.size() > KEPT_COPIES) {
+    scaledImages_.pop_back();
   }
   return image;
 }

@@ -60,9 +60,9 @@ class Texture {
                                  int width, int height) const;
   // The picture premultiplied, for drawing in software; made on first use.
   const PixelImage& Premultiplied() const;
-  // The region (x, y, sourceWidth, sourceHeight) scaled to width x height; the copies last
-  // asked for are kept (up to sixteen, as many pixels as four whole pictures), so a sprite
-  // drawn at a steady size, or the regions of a framed button, are scaled once.
+  // The region (x, y, sourceWidth, sourceHeight) scaled to width x height; the last few
+  // sizes asked for of each region are kept, so a sprite drawn at a steady size, or the
+  // nine regions of a framed button, are scaled once.
   std::shared_ptr<const PixelImage> PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight, int width,
                                                         int height) const;
 
