@@ -2,7 +2,8 @@
 # Plays the game with seeded random input for MINUTES of wall time: one seed after another
 # (SEED only, when given), PAIRADISE_MONKEY_JOBS at once (1). Each seed plays up to
 # PAIRADISE_MONKEY_GAME_MINUTES (10) of game time. Prints every seed with the screens it
-# visited, stops at the first failure and prints the command that replays it.
+# visited and how often it reached the congratulation after the last level, stops at the
+# first failure and prints the command that replays it.
 #   scripts/monkey.sh 60          an hour of seeds from a random start
 #   scripts/monkey.sh 5 1234      seed 1234 for up to five minutes
 set -euo pipefail
@@ -32,7 +33,7 @@ play() {
   local s="$1" left=$(( deadline - $(date +%s) ))
   [ "$left" -lt 1 ] && left=1
   if "$monkey" --seed "$s" --minutes "$game_minutes" --wall-seconds "$left" >"$logs/seed-$s.log" 2>&1; then
-    grep -E '^monkey: (seed .*frames|screen|levels)' "$logs/seed-$s.log" || true
+    grep -E '^monkey: (seed .*frames|screen|levels|reached)' "$logs/seed-$s.log" || true
   else
     echo "monkey: seed $s FAILED (log: $logs/seed-$s.log)"
     tail -n 40 "$logs/seed-$s.log"

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/resources/JsonMember.h"
@@ -23,6 +24,7 @@ struct Cache {
   std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;  // null: failed before
   std::map<std::string, nlohmann::json, std::less<>> metas;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+  std::vector<std::shared_ptr<Texture>> decoding;  // still on a worker, not yet looked at
 };
 
 Cache& TheCache() {
@@ -89,15 +91,32 @@ SpriteMeta MetaFor(std::string_view name) {
   return result;
 }
 
-std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& path, std::string& error) {
+void ReportCouldNotDecode(std::string_view name, const std::filesystem::path& file, const std::string& error) {
+  Log::Error("Sprite \"" + std::string(name) + "\" could not be decoded from " + file.string() + ": " + error);
+}
+
+// Pictures are decoded on worker threads while the scene goes on being built; one whose
+// body turns out broken is reported as soon as the next sprite is asked for, if nothing
+// has looked at its pixels before.
+void ReportFinishedDecodes(Cache& cache) {
+  std::erase_if(cache.decoding, [](const std::shared_ptr<Texture>& texture) { return texture->FinishDecoding(false); });
+}
+
+std::shared_ptr<Texture> LoadTexture(std::string_view name, const std::filesystem::path& path, std::string& error) {
   Cache& cache = TheCache();
   const std::string key = path.string();
   if (auto it = cache.textures.find(key); it != cache.textures.end()) {
     return it->second;
   }
-  std::shared_ptr<Texture> texture = Texture::LoadFile(key, error);
+  std::shared_ptr<Texture> texture =
+      Texture::LoadFileInBackground(key, error, [name = std::string(name), path](const std::string& failure) {
+        ReportCouldNotDecode(name, path, failure);
+      });
   if (texture) {
     cache.textures.emplace(key, texture);
+    if (!texture->FinishDecoding(false)) {
+      cache.decoding.push_back(texture);
+    }
   }
   return texture;
 }
@@ -112,9 +131,9 @@ std::shared_ptr<const Sprite> Load(std::string_view name) {
     return nullptr;
   }
   std::string error;
-  std::shared_ptr<Texture> texture = LoadTexture(*file, error);
+  std::shared_ptr<Texture> texture = LoadTexture(name, *file, error);
   if (!texture) {
-    Log::Error("Sprite \"" + std::string(name) + "\" could not be decoded from " + file->string() + ": " + error);
+    ReportCouldNotDecode(name, *file, error);
     return nullptr;
   }
   const SpriteMeta meta = MetaFor(name);
@@ -126,6 +145,7 @@ std::shared_ptr<const Sprite> Load(std::string_view name) {
 
 std::shared_ptr<const Sprite> Get(std::string_view name) {
   Cache& cache = TheCache();
+  ReportFinishedDecodes(cache);
   if (auto it = cache.sprites.find(name); it != cache.sprites.end()) {
     return it->second;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/files/Files.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Shrinking.h"
 #include "engine/render/TextureLimits.h"
 
@@ -21,32 +22,17 @@ std::vector<const Texture*>& LiveTextures() {
   return *live;
 }
 
-void InitDecoders() {
-  static const bool initialised = [] {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    return true;
-  }();
-  (void)initialised;
+std::shared_ptr<Texture> FromDecoded(SDL_Surface* surface) {
+  return surface != nullptr ? Texture::FromSurface(surface) : nullptr;
 }
 
-// One pixel format for everything keeps blits on SDL's fast paths.
-SDL_Surface* ToDrawingFormat(SDL_Surface* decoded) {
-  if (decoded == nullptr || decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
-    return decoded;
-  }
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(decoded);
-  return converted;
+bool& PremultiplyingWhenDecoding() {
+  static bool premultiplying = false;
+  return premultiplying;
 }
 
-std::shared_ptr<Texture> FromDecoded(SDL_Surface* decoded, std::string& error) {
-  SDL_Surface* surface = ToDrawingFormat(decoded);
-  if (surface == nullptr) {
-    error = IMG_GetError();
-    return nullptr;
-  }
-  return Texture::FromSurface(surface);
-}
+// The size of the largest picture a texture takes, uncompressed: no real file comes near.
+constexpr std::size_t MAX_FILE_BYTES = std::size_t{256} << 20;
 
 }  // namespace
 
@@ -54,8 +40,17 @@ Texture::Texture(SDL_Surface* surface) : surface_(surface), width_(surface->w), 
   LiveTextures().push_back(this);
 }
 
+Texture::Texture(int width, int height, std::shared_ptr<PendingPicture> pending,
+                 std::function<void(const std::string&)> failed)
+    : pending_(std::move(pending)), failed_(std::move(failed)), width_(width), height_(height) {
+  LiveTextures().push_back(this);
+}
+
 Texture::~Texture() {
   std::erase(LiveTextures(), this);
+  if (pending_) {
+    pending_->Abandon();
+  }
   if (texture_ != nullptr) {
     SDL_DestroyTexture(texture_);
   }
@@ -72,23 +67,76 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::byte> bytes, std::
       return nullptr;
     }
   }
-  InitDecoders();
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (stream == nullptr) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  return FromDecoded(IMG_Load_RW(stream, 1), error);
+  return FromDecoded(DecodeSurface(bytes, error));
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string& error) {
-  // The size of the largest picture a texture takes, uncompressed: no real file comes near.
-  constexpr std::size_t MAX_FILE_BYTES = std::size_t{256} << 20;
   std::vector<std::uint8_t> bytes;
   if (Files::Read(path, bytes, MAX_FILE_BYTES, error) != Files::ReadOutcome::Read) {
     return nullptr;
   }
   return Decode(bytes, error);
+}
+
+std::shared_ptr<Texture> Texture::LoadFileInBackground(const std::string& path, std::string& error,
+                                                       std::function<void(const std::string&)> failed) {
+  std::vector<std::uint8_t> bytes;
+  if (Files::Read(path, bytes, MAX_FILE_BYTES, error) != Files::ReadOutcome::Read) {
+    return nullptr;
+  }
+  return DecodeInBackground(std::move(bytes), error, std::move(failed), false);
+}
+
+std::shared_ptr<Texture> Texture::DecodeInBackground(std::vector<std::uint8_t> bytes, std::string& error,
+                                                     std::function<void(const std::string&)> failed, bool first) {
+  const std::optional<PictureSize> size = ReadPictureSize(std::as_bytes(std::span(bytes)));
+  if (!size || !SizeProblem(*size).empty() || size->width <= 0 || size->height <= 0) {
+    return Decode(bytes, error);
+  }
+  const auto width = static_cast<int>(size->width);
+  const auto height = static_cast<int>(size->height);
+  return std::shared_ptr<Texture>(
+      new Texture(width, height,
+                  PendingPicture::Start(std::move(bytes), PremultiplyingWhenDecoding(),
+                                        first ? DecodeOrder::First : DecodeOrder::AsAsked),
+                  std::move(failed)));
+}
+
+void Texture::PremultiplyWhenDecoding(bool premultiply) { PremultiplyingWhenDecoding() = premultiply; }
+
+bool Texture::FinishDecoding(bool wait) const {
+  if (!pending_) {
+    return true;
+  }
+  if (!wait && !pending_->Finished()) {
+    return false;
+  }
+  std::string error;
+  PixelImage premultiplied;
+  SDL_Surface* surface = pending_->Take(error, premultiplied);
+  pending_.reset();
+  if (surface != nullptr && (surface->w != width_ || surface->h != height_)) {
+    error = "the picture is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
+            " pixels, not the " + std::to_string(width_) + " x " + std::to_string(height_) + " its header gives";
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  if (surface != nullptr) {
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    surface_ = surface;
+    if (!premultiplied.pixels.empty()) {
+      premultiplied_ = std::make_shared<const PixelImage>(std::move(premultiplied));
+    }
+  } else if (failed_) {
+    failed_(error);
+  }
+  failed_ = nullptr;
+  return true;
+}
+
+SDL_Surface* Texture::Surface() const {
+  FinishDecoding(true);
+  return surface_;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint32_t> argb) {
@@ -110,17 +158,48 @@ std::uint32_t Texture::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) {
     return 0;
   }
-  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  const SDL_Surface* surface = Surface();
+  if (surface == nullptr) {
+    return 0;
+  }
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
   std::uint32_t raw = 0;
-  std::memcpy(&raw, row + x * surface_->format->BytesPerPixel, surface_->format->BytesPerPixel);
+  std::memcpy(&raw, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
   Uint8 r = 0, g = 0, b = 0, a = 0;
-  SDL_GetRGBA(raw, surface_->format, &r, &g, &b, &a);
+  SDL_GetRGBA(raw, surface->format, &r, &g, &b, &a);
   return (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};
+}
+
+std::vector<std::uint32_t> Texture::Pixels() const {
+  const SDL_Surface* surface = Surface();
+  if (surface == nullptr) {
+    return {};
+  }
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    std::size_t at = 0;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        argb[at++] = PixelAt(x, y);
+      }
+    }
+    return argb;
+  }
+  for (int y = 0; y < height_; ++y) {
+    std::memcpy(argb.data() + static_cast<std::ptrdiff_t>(y) * width_,
+                static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                static_cast<std::size_t>(width_) * sizeof(std::uint32_t));
+  }
+  return argb;
 }
 
 bool Texture::SavePng(const std::string& path, std::string& error) const {
   // Encoded in memory first: SDL_image's own file writing ignores a failed last flush, so a
   // full disk left an empty picture behind a success.
+  if (Surface() == nullptr) {
+    error = "the picture has no pixels: it could not be decoded";
+    return false;
+  }
   std::vector<std::uint8_t> png;
   SDL_RWops* sink = SDL_AllocRW();
   if (sink == nullptr) {
@@ -160,9 +239,13 @@ SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer) const {
   }
   if (texture_ != nullptr) {
     SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+  owner_ = renderer;
+  if (Surface() == nullptr) {
+    return nullptr;
   }
   texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
-  owner_ = renderer;
   if (texture_ != nullptr) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
@@ -182,6 +265,9 @@ SDL_Texture* Texture::ScaledForRenderer(SDL_Renderer* renderer, int x, int y, in
     SDL_DestroyTexture(cached.texture);
     cached.texture = nullptr;
   }
+  if (Surface() == nullptr) {
+    return nullptr;
+  }
   SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (resized == nullptr) {
     return nullptr;
@@ -198,40 +284,12 @@ SDL_Texture* Texture::ScaledForRenderer(SDL_Renderer* renderer, int x, int y, in
 }
 
 const PixelImage& Texture::Premultiplied() const {
-  if (!premultiplied_.pixels.empty() || width_ == 0 || height_ == 0) {
-    return premultiplied_;
+  static const PixelImage none;
+  // The worker may have premultiplied the picture along with decoding it.
+  if (Surface() != nullptr && !premultiplied_) {
+    premultiplied_ = std::make_shared<const PixelImage>(PremultipliedPixels(surface_));
   }
-  premultiplied_.width = width_;
-  premultiplied_.height = height_;
-  // Row by row on 0xAARRGGBB pixels: asking SDL for each pixel's colour costs more than
-  // the drawing of a whole frame.
-  SDL_Surface* argb = surface_->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? surface_
-                          : SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (argb == nullptr) {
-    return premultiplied_;
-  }
-  premultiplied_.pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-  std::uint32_t* out = premultiplied_.pixels.data();
-  for (int y = 0; y < height_; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
-    for (int x = 0; x < width_; ++x) {
-      const std::uint32_t pixel = row[x];
-      const std::uint32_t a = pixel >> 24;
-      if (a == 255u || a == 0u) {
-        *out++ = a == 0u ? 0u : pixel;
-        continue;
-      }
-      auto scale = [a](std::uint32_t channel) { return (channel * a + 127) / 255; };
-      *out++ = (a << 24) | (scale((pixel >> 16) & 0xffu) << 16) | (scale((pixel >> 8) & 0xffu) << 8) |
-               scale(pixel & 0xffu);
-    }
-  }
-  if (argb != surface_) {
-    SDL_FreeSurface(argb);
-  }
-  return premultiplied_;
+  return premultiplied_ ? *premultiplied_ : none;
 }
 
 std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight,
@@ -250,7 +308,13 @@ std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int
       return scaledImages_.front().image;
     }
   }
-  auto image = std::make_shared<const PixelImage>(Shrunk(Premultiplied(), x, y, sourceWidth, sourceHeight, width, height));
+  const PixelImage& full = Premultiplied();
+  // The whole picture at its own size is the picture: a background drawn pixel for pixel.
+  if (x == 0 && y == 0 && sourceWidth == full.width && sourceHeight == full.height && width == full.width &&
+      height == full.height) {
+    return premultiplied_;
+  }
+  auto image = std::make_shared<const PixelImage>(Shrunk(full, x, y, sourceWidth, sourceHeight, width, height));
   scaledImages_.insert(scaledImages_.begin(), {x, y, sourceWidth, sourceHeight, image});
   std::size_t sizes = 0;
   for (const ScaledImage& entry : scaledImages_) {

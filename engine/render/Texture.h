@@ -1,9 +1,12 @@
 // A decoded picture, kept in memory once and shared by every sprite cut from it. The
-// drawing backend makes its own copy for the screen on first use (linear filtering).
+// drawing backend makes its own copy for the screen on first use (linear filtering). A
+// picture may still be decoding on a worker: its size is known from its header at once,
+// and the first look at its pixels waits for the worker.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +17,9 @@ struct SDL_Texture;
 struct SDL_Renderer;
 
 namespace Engine {
+
+class PendingPicture;
+enum class DecodeOrder;
 
 // Pixels as premultiplied 0xAARRGGBB, row by row from the top.
 struct PixelImage {
@@ -36,8 +42,24 @@ class Texture {
   }
   // Reads and decodes an image file as Decode does; null with error set on failure.
   static std::shared_ptr<Texture> LoadFile(const std::string& path, std::string& error);
+  // Decodes bytes on a worker thread. Bytes without a PNG or JPEG header the size can be
+  // read from are decoded here and now, as Decode does, so what is plainly not a picture
+  // (or too big) is still refused at once. A picture whose header is sound but whose body
+  // is broken has no pixels: failed is called with the decoder's error on this thread when
+  // that is found out, at the first look at the pixels or the first call to FinishDecoding
+  // after the worker is done.
+  // first puts the picture before every other waiting for a worker.
+  static std::shared_ptr<Texture> DecodeInBackground(std::vector<std::uint8_t> bytes, std::string& error,
+                                                     std::function<void(const std::string&)> failed,
+                                                     bool first = false);
+  // Reads an image file and decodes it as DecodeInBackground does.
+  static std::shared_ptr<Texture> LoadFileInBackground(const std::string& path, std::string& error,
+                                                       std::function<void(const std::string&)> failed);
   // Pixels as 0xAARRGGBB, row by row from the top; null when the size does not match.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint32_t> argb);
+  // Whether the workers also premultiply the pictures they decode from now on, for a
+  // software painter, which draws nothing else (see Premultiplied).
+  static void PremultiplyWhenDecoding(bool premultiply);
   // Takes ownership of a surface (any pixel format); used for rendered text and screenshots.
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
 
@@ -47,8 +69,14 @@ class Texture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Takes the worker's picture if it is done (without waiting), or waits for it; true once
+  // the texture has its final pixels (or none, having failed).
+  bool FinishDecoding(bool wait) const;
   // 0xAARRGGBB of the pixel at (x, y), y counted from the top; 0 outside the picture.
   std::uint32_t PixelAt(int x, int y) const;
+  // Every pixel as 0xAARRGGBB, row by row from the top, as FromPixels takes them; empty
+  // when the picture could not be decoded.
+  std::vector<std::uint32_t> Pixels() const;
   bool SavePng(const std::string& path, std::string& error) const;
 
   // The backend's copy for this renderer, made on first use.
@@ -73,8 +101,14 @@ class Texture {
 
  private:
   explicit Texture(SDL_Surface* surface);
+  Texture(int width, int height, std::shared_ptr<PendingPicture> pending,
+          std::function<void(const std::string&)> failed);
+  // The pixels, waited for if a worker is still decoding them; null when it failed.
+  SDL_Surface* Surface() const;
 
-  SDL_Surface* surface_ = nullptr;
+  mutable SDL_Surface* surface_ = nullptr;
+  mutable std::shared_ptr<PendingPicture> pending_;
+  mutable std::function<void(const std::string&)> failed_;
   int width_ = 0;
   int height_ = 0;
   mutable SDL_Texture* texture_ = nullptr;
@@ -85,7 +119,7 @@ class Texture {
     SDL_Renderer* owner = nullptr;
   };
   mutable Scaled scaled_;
-  mutable PixelImage premultiplied_;
+  mutable std::shared_ptr<const PixelImage> premultiplied_;  // null until made
   struct ScaledImage {
     int x = 0, y = 0, sourceWidth = 0, sourceHeight = 0;
     std::shared_ptr<const PixelImage> image;

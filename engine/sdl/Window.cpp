@@ -1,7 +1,6 @@
 #include "engine/sdl/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #if defined(__EMSCRIPTEN__)
@@ -15,8 +14,10 @@
 #include <vector>
 
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SoftwarePainter.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/DrawingChoice.h"
 #include "engine/sdl/Frame.h"
@@ -88,13 +89,20 @@ int RefreshRateOf(SDL_Window* window) {
 }
 
 // The taskbar and the window switcher show the game's own icon; a missing one costs nothing.
-void ShowGameIcon(SDL_Window* window) {
+// It is decoded on a worker while SDL connects to the display.
+std::shared_ptr<PendingPicture> StartDecodingGameIcon() {
   constexpr std::string_view ICON = "art/icon/icon.png";
   if (!Resources::Exists(ICON)) {
-    return;
+    return nullptr;
   }
-  const auto path = Resources::Locate(ICON);
-  if (SDL_Surface* icon = path ? IMG_Load(path->string().c_str()) : nullptr) {
+  auto bytes = Resources::Bytes(ICON);
+  return bytes ? PendingPicture::Start(std::move(*bytes), false) : nullptr;
+}
+
+void ShowGameIcon(SDL_Window* window, const std::shared_ptr<PendingPicture>& decoding) {
+  std::string error;
+  PixelImage unused;
+  if (SDL_Surface* icon = decoding ? decoding->Take(error, unused) : nullptr) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
   }
@@ -189,6 +197,8 @@ struct Window::Impl {
       // through a texture of the very renderer just left for being slow.
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       if (IsPaintable(SDL_GetWindowSurface(window))) {
+        // The painter draws premultiplied pictures only; the workers make them so.
+        Texture::PremultiplyWhenDecoding(true);
         return true;
       }
       renderer = SDL_CreateRenderer(window, -1, ACCELERATED);
@@ -241,6 +251,7 @@ struct Window::Impl {
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  const std::shared_ptr<PendingPicture> icon = StartDecodingGameIcon();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("Pairadise needs a display and could not find one (") + SDL_GetError() +
             "). To run without a display, set SDL_VIDEODRIVER=offscreen.";
@@ -281,7 +292,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_DestroyWindow(impl->window);
     return nullptr;
   }
-  ShowGameIcon(impl->window);
+  ShowGameIcon(impl->window, icon);
   impl->FollowDisplay();
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of the game's JSON content with libFuzzer (clang, ASan + UBSan), each
-# for a short while and side by side: the level document, the animation controllers and the
-# templates (tests/fuzz). Each starts from its seeds in tests/fuzz/corpus/<target> and from
-# what earlier runs found (build/fuzz-content/corpus/<target>). Fails on any crash, leak,
-# hang, sanitizer report or broken round trip; the input that did it is kept in
-# build/fuzz-content/ and replays with: build/fuzz/tests/fuzz/<target>_fuzz FILE
+# for a short while and side by side: the level document, the animation controllers, the
+# templates and the player's settings file (tests/fuzz). Each starts from its seeds in
+# tests/fuzz/corpus/<target> and from what earlier runs found (build/fuzz-content/corpus/
+# <target>). Fails on any crash, leak, hang, sanitizer report or broken round trip; the
+# input that did it is kept in build/fuzz-content/ and replays with:
+#   build/fuzz/tests/fuzz/<target>_fuzz FILE
 #   PAIRADISE_FUZZ_SECONDS=600 bash scripts/checks/36-fuzz-content.sh    (ten minutes each)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -12,7 +13,7 @@ name="36-fuzz-content"
 build="$root/build/fuzz"
 out="$root/build/fuzz-content"
 seconds="${PAIRADISE_FUZZ_SECONDS:-12}"
-targets=(level_document animation_controller template)
+targets=(level_document animation_controller template settings)
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "$name: clang++ is missing (it is in scripts/packages.txt)" >&2
@@ -26,7 +27,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DPAIRADISE_TESTS=OFF -DPAIRADISE_BENCHMARKS=OFF >/dev/null
 fi
 jobs="$(nproc 2>/dev/null || echo 2)"
-((jobs > 8)) && jobs=8
+((jobs > 6)) && jobs=6
 mkdir -p "$out"
 if ! ninja -C "$build" -j "$jobs" "${targets[@]/%/_fuzz}" >"$out/build.log" 2>&1; then
   echo "$name: the fuzz targets did not build with clang:" >&2

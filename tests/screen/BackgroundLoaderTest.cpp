@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/prefab/Prefabs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "scenery/CoverView.h"
 #include "scenery/SceneryComponents.h"
 #include "screen/BackgroundLoader.h"
 #include "screen/ScreenFrameComponents.h"
@@ -108,6 +111,45 @@ TEST_F(BackgroundLoaderTest, RestartingALevelAHundredTimesKeepsOnlyTheLatestPict
     alive += picture.expired() ? 0 : 1;
   }
   EXPECT_EQ(alive, 1u);
+}
+
+// A screen that shows the picture at 100 pixels per unit gets the copy built at that size,
+// covering the same area; one that shows more of its pixels gets the picture itself, and a
+// screen that grows past the copy (a window made fullscreen) gets the finer picture.
+TEST_F(BackgroundLoaderTest, AScreenThatShowsFewerPixelsGetsTheSmallerCopy) {
+  std::vector<std::uint32_t> pixels(200 * 100, 0xff112233u);
+  std::string error;
+  ASSERT_TRUE(Engine::Texture::FromPixels(200, 100, pixels)->SavePng((content.Dir() / "meadow@100.png").string(), error))
+      << error;
+  struct Case {
+    Engine::ScreenSize screen;
+    int width;
+  };
+  for (const Case& c : {Case{{1280, 800}, 200}, Case{{1088, 680}, 200}, Case{{1920, 1200}, 400}, Case{{800, 1280}, 400}}) {
+    SCOPED_TRACE(std::to_string(c.screen.width) + " x " + std::to_string(c.screen.height));
+    host.GetRuntime().SetScreenSize(c.screen);
+    host.BuildScene("Game", [this] {
+      SceneObject::Create("Camera").AddComponent<Engine::Camera>();
+      Make("meadow.png");
+      loader->Object().AddComponent<CoverView>();
+    });
+    ASSERT_NE(loader->LoadedSprite(), nullptr);
+    EXPECT_EQ(loader->LoadedSprite()->GetTexture()->Width(), c.width);
+    EXPECT_EQ(loader->LoadedSprite()->GetTexture()->PixelAt(1, 1), c.width == 200 ? 0xff112233u : 0xff3366ccu);
+    EXPECT_NEAR(loader->LoadedSprite()->LocalBounds().size.x, 2.0f, 1e-5f);
+  }
+
+  host.GetRuntime().SetScreenSize({1280, 800});
+  host.BuildScene("Game", [this] {
+    SceneObject::Create("Camera").AddComponent<Engine::Camera>();
+    Make("meadow.png");
+  });
+  ASSERT_EQ(loader->LoadedSprite()->GetTexture()->Width(), 200);
+  host.GetRuntime().SetScreenSize({2560, 1600});
+  host.Step(FRAME);
+  EXPECT_EQ(loader->LoadedSprite()->GetTexture()->Width(), 400);
+  EXPECT_EQ(renderer->GetSprite(), loader->LoadedSprite());
+  EXPECT_TRUE(host.LogTexts(Engine::LogLevel::Error).empty());
 }
 
 TEST(BackgroundTemplatesTest, EachScreensBackgroundFillsTheFrame) {

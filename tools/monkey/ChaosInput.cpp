@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "field/GameField.h"
 #include "progress/Globals.h"
+#include "progress/LevelSave.h"
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
 #include "tools/monkey/ScreenProbe.h"
@@ -35,8 +36,9 @@ const std::vector<Engine::ScreenSize> SCREENS = {{720, 1560}, {2520, 1080}, {128
 
 }  // namespace
 
-void ChaosInput::Frame(std::uint64_t frame) {
+void ChaosInput::Frame(std::uint64_t frame, std::uint64_t framesToRescue) {
   frame_ = frame;
+  framesToRescue_ = framesToRescue;
   if (paceFramesLeft_-- <= 0) {
     ChoosePace();
   }
@@ -72,11 +74,20 @@ void ChaosInput::Frame(std::uint64_t frame) {
 void ChaosInput::ChoosePace() {
   static const std::vector<int> weights = {30, 15, 10, 35, 10};
   pace_ = static_cast<Pace>(random_.Weighted(weights));
+  finale_ = false;
   paceFramesLeft_ = random_.Between(60, 600);
   log_.Write(frame_, "pace " + std::to_string(static_cast<int>(pace_)));
   if (pace_ == Pace::Solving) {
     // Long enough for the level's fade, its moves, the win and what follows it.
     paceFramesLeft_ = random_.Between(600, 1800);
+    if (LastLevelOpen() && framesToRescue_ >= FINALE_FRAMES && random_.Chance(0.6)) {
+      finale_ = true;
+      // Until the rescue: the win, the pop of its dialog, the achievements it brings, "Next".
+      paceFramesLeft_ = static_cast<int>(framesToRescue_);
+      log_.Write(frame_, "finale");
+      ChooseLevel(Globals::LEVELS_COUNT - 1);
+      return;
+    }
     // The last level of a world now and then: what follows its win is rarer than a level's.
     const bool lastOfAWorld = random_.Chance(0.3);
     ChooseLevel(lastOfAWorld ? random_.Between(1, 3) * GameController::LEVELS_PER_WORLD - 1
@@ -146,11 +157,23 @@ void ChaosInput::Steer() {
 
 void ChaosInput::Solve() {
   const auto controllers = Engine::FindAll<GameController>();
-  if (controllers.empty() || !controllers.front()->Started() || controllers.front()->InputBlocked() ||
-      controllers.front()->Field().State() != eFieldState::IDLE || Engine::PointerEvents::TopBlocker() != nullptr) {
+  if (controllers.empty() || !controllers.front()->Started()) {
     return;
   }
   GameController& game = *controllers.front();
+  if (game.Mode() == GameController::eMode::TUTORIAL) {
+    // A page about something new on this board stands in the way; whatever closes it.
+    PressAControl();
+    waitFrames_ = 30;
+    return;
+  }
+  if (finale_ && SeeTheFinaleThrough(game)) {
+    return;
+  }
+  if (game.InputBlocked() || game.Field().State() != eFieldState::IDLE ||
+      Engine::PointerEvents::TopBlocker() != nullptr) {
+    return;
+  }
   const std::vector<int>& solution = game.LevelSolution();
   const auto next = static_cast<std::size_t>(game.GetLevelStats().Moves());
   if (next >= solution.size()) {
@@ -163,6 +186,36 @@ void ChaosInput::Solve() {
   }
   // The key is let go and the move under way before the field is asked again.
   waitFrames_ = 8;
+}
+
+bool ChaosInput::SeeTheFinaleThrough(GameController& game) {
+  if (ScreenProbe::LevelShown() != Globals::LEVELS_COUNT - 1) {
+    return false;
+  }
+  switch (game.Mode()) {
+    case GameController::eMode::WIN_CHOICE: {
+      const std::vector<VisibleControl> controls = ScreenProbe::PressableControls();
+      if (const VisibleControl* next = ScreenProbe::FindControl(controls, "Next")) {
+        log_.Write(frame_, "press " + next->name);
+        TapPointer(next->pixels, false);
+      }
+      waitFrames_ = 30;
+      return true;
+    }
+    case GameController::eMode::ACHIEVEMENT:
+      // Whatever closes it; the win dialog comes back after it.
+      PressAControl();
+      waitFrames_ = 30;
+      return true;
+    case GameController::eMode::CONGRATULATION:
+      // Reached: from here on the dialog gets what any other gets.
+      log_.Write(frame_, "finale reached");
+      finale_ = false;
+      paceFramesLeft_ = 0;
+      return true;
+    default:
+      return false;
+  }
 }
 
 Engine::Vec2 ChaosInput::AnyPoint() {
@@ -288,6 +341,11 @@ void ChaosInput::PressAControl() {
   ++pressed_[control->name];
   log_.Write(frame_, "press " + control->name);
   TapPointer(control->pixels, false);
+}
+
+bool ChaosInput::LastLevelOpen() {
+  const LevelSave* last = Globals::Instance().GetLevelStats(Globals::LEVELS_COUNT - 1);
+  return last != nullptr && last->stars >= 0;
 }
 
 void ChaosInput::ChooseLevel(int level) {

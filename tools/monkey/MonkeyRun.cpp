@@ -123,6 +123,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   FrameWatchdog watchdog(options.seed, options.hangSeconds);
   bool rescuing = false;
   std::string screen = ScreenProbe::Name();
+  bool congratulated = false;
 
   std::uint64_t frame = 0;
   for (; frame < options.frames; ++frame) {
@@ -150,7 +151,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
         break;
       }
     } else {
-      chaos.Frame(frame);
+      chaos.Frame(frame, rescueEvery - frame % rescueEvery);
     }
     hands.DeliverDue();
     game.Step();
@@ -180,6 +181,12 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
     if (const int level = ScreenProbe::LevelShown(); level >= 0) {
       report.levels.insert(level);
     }
+    const bool congratulating = ScreenProbe::CongratulationShown();
+    if (congratulating && !congratulated) {
+      ++report.congratulations;
+      log.Write(frame, "congratulation");
+    }
+    congratulated = congratulating;
   }
   report.frames = frame;
   report.hash = log.Hash();

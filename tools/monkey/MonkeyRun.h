@@ -33,6 +33,7 @@ struct MonkeyReport {
   std::size_t warnings = 0;
   std::map<std::string, std::uint64_t> screenFrames;  // frames spent on each screen
   std::set<int> levels;                               // levels played
+  int congratulations = 0;                            // times the congratulation came up
 };
 
 MonkeyReport RunMonkey(const MonkeyOptions& options);

@@ -14,6 +14,7 @@
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
 #include "screen/dialogs/Dialog.h"
+#include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
 
 namespace ScreenProbe {
@@ -121,6 +122,8 @@ const VisibleControl* FindControl(const std::vector<VisibleControl>& controls, c
   }
   return nullptr;
 }
+
+bool CongratulationShown() { return !Engine::FindAll<DialogCongrats>().empty(); }
 
 int LevelShown() {
   if (Engine::Scenes::ActiveName() != GAME_SCENE) {

@@ -28,6 +28,9 @@ std::vector<VisibleControl> PressableControls();
 // The pressable control of that name inside the top modal layer (or the screen, with none up).
 const VisibleControl* FindControl(const std::vector<VisibleControl>& controls, const std::string& name);
 
+// Whether the congratulation after the last level is up.
+bool CongratulationShown();
+
 // The game screen's level (0..62), or -1 on another screen.
 int LevelShown();
 

@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
   }
   std::printf("monkey: levels played: world 1 %d/21, world 2 %d/21, world 3 %d/21\n", perWorld[0], perWorld[1],
               perWorld[2]);
+  std::printf("monkey: reached the congratulation after the last level %d times\n", report.congratulations);
   if (!freshData.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(freshData, ignored);
