@@ -8,6 +8,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -65,6 +69,14 @@ class Workers {
 #endif
 
   Workers() : threads_(std::min(MOST_THREADS, std::max(2u, std::thread::hardware_concurrency()) - 1)) {
+#ifdef __GLIBC__
+    // glibc would give each worker a heap of its own, and each would keep the pages of the
+    // last large picture it freed: some 30 MB that the game never gets back. Two heaps
+    // serve a few threads that allocate a handful of blocks a picture.
+    if (threads_ > 0) {
+      mallopt(M_ARENA_MAX, 2);
+    }
+#endif
     for (unsigned i = 0; i < threads_; ++i) {
       std::thread([this] { Serve(); }).detach();
     }
