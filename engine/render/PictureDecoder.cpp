@@ -13,6 +13,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -113,6 +117,14 @@ class Workers {
   }
 
   Workers() : threads_(std::min(MOST_THREADS, std::max(2u, UsableCores()) - 1)) {
+#ifdef __GLIBC__
+    // glibc would give each worker a heap of its own, and each would keep the pages of the
+    // last large picture it freed: some 30 MB that the game never gets back. Two heaps
+    // serve a few threads that allocate a handful of blocks a picture.
+    if (threads_ > 0) {
+      mallopt(M_ARENA_MAX, 2);
+    }
+#endif
     for (unsigned i = 0; i < threads_; ++i) {
       std::thread([this] { Serve(); }).detach();
     }

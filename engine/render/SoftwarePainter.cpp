@@ -16,11 +16,7 @@
 namespace Engine {
 namespace {
 
-// A tint as factors 0..256 for each channel of a premultiplied pixel, the opacity folded in.
-struct Factors {
-  std::uint32_t a, r, g, b;
-  bool identity;
-};
+using Factors = TintFactors;
 
 Factors ToFactors(Color tint) {
   auto factor = [](float value) { return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 256.0f + 0.5f); };
@@ -160,6 +156,59 @@ void BlendRun(const std::uint32_t* src, std::uint32_t* dst, int count, const Fac
   }
 }
 
+// The pixel a coordinate falls in, held to a range where the arithmetic on it cannot
+// overflow: a sprite blown up far past the screen has corners millions of pixels out.
+int FloorToPixel(float value) {
+  constexpr float FAR_OUT = 1 << 24;
+  return static_cast<int>(std::floor(std::clamp(value, -FAR_OUT, FAR_OUT)));
+}
+
+PixelBox Intersection(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+std::int64_t Area(const PixelBox& box) {
+  return static_cast<std::int64_t>(box.right - box.left) * static_cast<std::int64_t>(box.bottom - box.top);
+}
+
+// Fewer boxes for the same pixels: two that cost little more drawn as one are drawn as one
+// (a sprite's old and new place, the pieces of a framed button), as each box costs a pass
+// over the draws and a copy to the window of its own. Past a handful each joins the one it
+// grows least, so a frame of many small changes still costs few passes. Boxes left apart
+// may overlap; their shared pixels are drawn twice, alike.
+std::vector<PixelBox> Joined(std::vector<PixelBox> boxes) {
+  constexpr std::size_t MOST_BOXES = 16;
+  constexpr std::int64_t SLACK_PIXELS = 512;
+  std::vector<PixelBox> joined;
+  while (true) {
+    joined.clear();
+    for (const PixelBox& box : boxes) {
+      std::size_t best = joined.size();
+      std::int64_t leastGrowth = 0;
+      for (std::size_t i = 0; i < joined.size(); ++i) {
+        const std::int64_t growth = Area(Union(joined[i], box)) - Area(joined[i]) - Area(box);
+        if (best == joined.size() || growth < leastGrowth) {
+          best = i;
+          leastGrowth = growth;
+        }
+      }
+      if (best < joined.size() && (leastGrowth <= SLACK_PIXELS || joined.size() >= MOST_BOXES)) {
+        joined[best] = Union(joined[best], box);
+      } else {
+        joined.push_back(box);
+      }
+    }
+    if (joined.size() == boxes.size()) {
+      return joined;
+    }
+    boxes.swap(joined);
+  }
+}
+
 }  // namespace
 
 // Helper threads that each draw one band whenever the painter finishes a frame, and sleep
@@ -250,7 +299,7 @@ void SoftwarePainter::Clear(Color color) {
   commands_.clear();
   ResetClip();
   Command fill;
-  fill.color = {color.r, color.g, color.b, 1.0f};
+  fill.colour = Premultiply({color.r, color.g, color.b, 1.0f});
   commands_.push_back(std::move(fill));
   ResetQuadCount();
 }
@@ -259,7 +308,7 @@ void SoftwarePainter::DrawLine(Vec2 from, Vec2 to, Color color) {
   Command line;
   line.kind = Command::Kind::Line;
   line.corners = {from, to, Vec2{}, Vec2{}};
-  line.color = color;
+  line.colour = Premultiply(color);
   line.clip = clip_;
   commands_.push_back(std::move(line));
 }
@@ -282,11 +331,14 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
       Command blit;
       blit.kind = Command::Kind::Blit;
       blit.image = texture.PremultipliedScaled(sx, sy, sw, sh, right - left, bottom - top);
+      if (blit.image->clear) {
+        return;
+      }
       blit.left = left;
       blit.top = top;
       blit.flipX = tr.x < tl.x;
       blit.flipY = bl.y < tl.y;
-      blit.color = tint;
+      blit.tint = ToFactors(tint);
       blit.clip = clip_;
       commands_.push_back(std::move(blit));
     }
@@ -295,8 +347,11 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
   Command map;
   map.kind = Command::Kind::Map;
   map.image = texture.PremultipliedScaled(sx, sy, sw, sh, std::min(width, sw), std::min(height, sh));
+  if (map.image->clear) {
+    return;
+  }
   map.corners = corners;
-  map.color = tint;
+  map.tint = ToFactors(tint);
   map.clip = clip_;
   commands_.push_back(std::move(map));
 }
@@ -309,10 +364,11 @@ void SoftwarePainter::ApplyClip(const std::optional<PixelBox>& box) {
 }
 
 void SoftwarePainter::Finish() {
+  redraw_.clear();
   if (commands_.empty()) {
     return;
   }
-  redraw_ = ChangedRows();
+  redraw_ = ChangedBoxes();
   if (!redraw_.empty()) {
     if (crew_) {
       crew_->DrawAll();
@@ -324,94 +380,99 @@ void SoftwarePainter::Finish() {
   commands_.clear();
 }
 
-SoftwarePainter::RowSpan SoftwarePainter::RowsOf(const Command& command) const {
-  RowSpan rows{0, height_};
+PixelBox SoftwarePainter::BoxOf(const Command& command) const {
+  PixelBox box{0, 0, width_, height_};
   switch (command.kind) {
-    case Command::Kind::Fill: return rows;
-    case Command::Kind::Blit: rows = {command.top, command.top + command.image->height}; break;
+    case Command::Kind::Fill: return box;
+    case Command::Kind::Blit:
+      box = {command.left, command.top, command.left + command.image->width, command.top + command.image->height};
+      break;
     case Command::Kind::Map:
     case Command::Kind::Line: {
       const std::size_t used = command.kind == Command::Kind::Map ? 4 : 2;
-      float minY = command.corners[0].y, maxY = command.corners[0].y;
+      Vec2 least = command.corners[0], most = command.corners[0];
       for (std::size_t i = 1; i < used; ++i) {
-        minY = std::min(minY, command.corners[i].y);
-        maxY = std::max(maxY, command.corners[i].y);
+        least = {std::min(least.x, command.corners[i].x), std::min(least.y, command.corners[i].y)};
+        most = {std::max(most.x, command.corners[i].x), std::max(most.y, command.corners[i].y)};
       }
-      rows = {static_cast<int>(std::floor(minY)), static_cast<int>(std::floor(maxY)) + 1};
+      // A line's points are stepped in floating point and may land a hair past its ends; a
+      // quad keeps to its box however it rounds.
+      const int margin = command.kind == Command::Kind::Line ? 1 : 0;
+      box = {FloorToPixel(least.x) - margin, FloorToPixel(least.y) - margin, FloorToPixel(most.x) + 1 + margin,
+             FloorToPixel(most.y) + 1 + margin};
       break;
     }
   }
-  return {std::max({rows.top, command.clip.top, 0}), std::min({rows.bottom, command.clip.bottom, height_})};
+  return Intersection(Intersection(box, command.clip), {0, 0, width_, height_});
 }
 
-std::vector<SoftwarePainter::RowSpan> SoftwarePainter::ChangedRows() const {
-  // Draws added, dropped or reordered may change any row, and a frame that does not begin
+std::vector<PixelBox> SoftwarePainter::ChangedBoxes() const {
+  // Draws added, dropped or reordered may change any pixel, and a frame that does not begin
   // by clearing depends on what was there before: the whole picture is drawn.
   const auto clears = [](const std::vector<Command>& frame) {
     return !frame.empty() && frame.front().kind == Command::Kind::Fill;
   };
   if (shown_.size() != commands_.size() || !clears(commands_) || !clears(shown_)) {
-    return {{0, height_}};
+    return {{0, 0, width_, height_}};
   }
-  std::vector<RowSpan> changed;
+  std::vector<PixelBox> changed;
   for (std::size_t i = 0; i < commands_.size(); ++i) {
     if (commands_[i] == shown_[i]) {
       continue;
     }
-    for (const RowSpan rows : {RowsOf(commands_[i]), RowsOf(shown_[i])}) {
-      if (rows.bottom > rows.top) {
-        changed.push_back(rows);
+    for (const PixelBox& box : {BoxOf(commands_[i]), BoxOf(shown_[i])}) {
+      if (!box.Empty()) {
+        changed.push_back(box);
       }
     }
   }
-  // Parts far apart (a title at the top, a leaf at the bottom) are drawn apart.
-  std::sort(changed.begin(), changed.end(), [](RowSpan a, RowSpan b) { return a.top < b.top; });
-  std::vector<RowSpan> merged;
-  for (const RowSpan rows : changed) {
-    if (!merged.empty() && rows.top <= merged.back().bottom) {
-      merged.back().bottom = std::max(merged.back().bottom, rows.bottom);
-    } else {
-      merged.push_back(rows);
-    }
-  }
-  return merged;
+  return Joined(std::move(changed));
 }
 
 void SoftwarePainter::DrawBand(Band& band) const {
-  for (const RowSpan span : redraw_) {
-    Band rows{std::max(band.top, span.top), std::min(band.bottom, span.bottom), std::move(band.scratch)};
-    if (rows.bottom > rows.top) {
-      for (const Command& command : commands_) {
-        Run(command, rows);
-      }
+  for (const PixelBox& box : redraw_) {
+    const PixelBox area{box.left, std::max(band.top, box.top), box.right, std::min(band.bottom, box.bottom)};
+    if (area.Empty()) {
+      continue;
     }
-    band.scratch = std::move(rows.scratch);
+    for (const Command& command : commands_) {
+      Run(command, area, band);
+    }
   }
 }
 
-void SoftwarePainter::Run(const Command& command, Band& band) const {
+void SoftwarePainter::Run(const Command& command, const PixelBox& area, Band& band) const {
+  if (command.kind == Command::Kind::Fill) {
+    Fill(command, area);
+    return;
+  }
+  const PixelBox box = BoxOf(command);
+  const PixelBox inside = Intersection(area, box);
+  if (inside.Empty()) {
+    return;
+  }
   switch (command.kind) {
-    case Command::Kind::Fill: Fill(command, band); break;
-    case Command::Kind::Blit: Blit(command, band); break;
-    case Command::Kind::Map: Map(command, band); break;
-    case Command::Kind::Line: Line(command, band); break;
+    case Command::Kind::Fill: break;
+    case Command::Kind::Blit: Blit(command, inside, band); break;
+    case Command::Kind::Map: Map(command, box, inside, band); break;
+    case Command::Kind::Line: Line(command, inside); break;
   }
 }
 
-void SoftwarePainter::Fill(const Command& command, const Band& band) const {
-  const std::uint32_t fill = Premultiply(command.color);
-  for (int y = band.top; y < band.bottom; ++y) {
-    std::fill_n(Row(y), width_, fill);
+void SoftwarePainter::Fill(const Command& command, const PixelBox& area) const {
+  const std::uint32_t fill = command.colour;
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::fill(Row(y) + area.left, Row(y) + area.right, fill);
   }
 }
 
-void SoftwarePainter::Blit(const Command& command, Band& band) const {
+void SoftwarePainter::Blit(const Command& command, const PixelBox& area, Band& band) const {
   const PixelImage& image = *command.image;
-  const Factors factors = ToFactors(command.color);
-  const int x0 = std::max(command.left, command.clip.left);
-  const int x1 = std::min(command.left + image.width, command.clip.right);
-  const int y0 = std::max({command.top, band.top, command.clip.top});
-  const int y1 = std::min({command.top + image.height, band.bottom, command.clip.bottom});
+  const Factors& factors = command.tint;
+  const int x0 = std::max(command.left, area.left);
+  const int x1 = std::min(command.left + image.width, area.right);
+  const int y0 = std::max(command.top, area.top);
+  const int y1 = std::min(command.top + image.height, area.bottom);
   if (x0 >= x1 || y0 >= y1) {
     return;
   }
@@ -427,9 +488,9 @@ void SoftwarePainter::Blit(const Command& command, Band& band) const {
   }
 }
 
-void SoftwarePainter::Map(const Command& command, Band& band) const {
+void SoftwarePainter::Map(const Command& command, const PixelBox& box, const PixelBox& area, Band& band) const {
   const PixelImage& image = *command.image;
-  const Factors factors = ToFactors(command.color);
+  const Factors& factors = command.tint;
   const auto& [tl, tr, br, bl] = command.corners;
   // The quad is a parallelogram: p = tl + u * (tr - tl) + v * (bl - tl), u and v in [0, 1).
   const Vec2 across = tr - tl;
@@ -443,8 +504,8 @@ void SoftwarePainter::Map(const Command& command, Band& band) const {
     minY = std::min(minY, corner.y);
     maxY = std::max(maxY, corner.y);
   }
-  const int y0 = std::max({band.top, command.clip.top, static_cast<int>(std::floor(minY))});
-  const int y1 = std::min({band.bottom, command.clip.bottom, static_cast<int>(std::ceil(maxY))});
+  const int y0 = std::max(area.top, FloorToPixel(minY));
+  const int y1 = std::min(area.bottom, FloorToPixel(std::ceil(maxY)));
   // u and v change by a fixed amount per pixel along a row.
   const float duX = down.y / determinant, dvX = -across.y / determinant;
   const float duY = -down.x / determinant, dvY = across.x / determinant;
@@ -454,7 +515,7 @@ void SoftwarePainter::Map(const Command& command, Band& band) const {
     const Vec2 start = Vec2{0.5f, static_cast<float>(y) + 0.5f} - tl;
     const float u0 = start.x * duX + start.y * duY;
     const float v0 = start.x * dvX + start.y * dvY;
-    // The span of x where 0 <= u < 1 and 0 <= v < 1.
+    // The span of x where 0 <= u < 1 and 0 <= v < 1 at the pixel's centre.
     float from = 0.0f, to = static_cast<float>(width_);
     for (const auto& [value, step] : {std::pair{u0, duX}, std::pair{v0, dvX}}) {
       if (std::fabs(step) < 1e-9f) {
@@ -468,8 +529,11 @@ void SoftwarePainter::Map(const Command& command, Band& band) const {
       from = std::max(from, std::min(a, b));
       to = std::min(to, std::max(a, b));
     }
-    const int x0 = std::max(command.clip.left, static_cast<int>(std::ceil(from - 0.5f)));
-    const int x1 = std::min(command.clip.right, static_cast<int>(std::ceil(to - 0.5f)));
+    // The samples are stepped from where the quad's row begins inside the command's box,
+    // whatever part of it this area holds, so a box drawn again matches the whole picture.
+    const int first = std::max(box.left, FloorToPixel(std::ceil(from)));
+    const int x0 = std::max(first, area.left);
+    const int x1 = std::min(area.right, FloorToPixel(std::ceil(to)));
     if (x1 <= x0) {
       continue;
     }
@@ -477,26 +541,38 @@ void SoftwarePainter::Map(const Command& command, Band& band) const {
     // Source pixel coordinates in 16.16 fixed point, stepped along the row.
     constexpr float ONE = 65536.0f;
     auto fixed = [](float value) { return static_cast<std::int32_t>(std::lround(value)); };
-    std::int32_t column = fixed((u0 + static_cast<float>(x0) * duX) * w * ONE);
-    std::int32_t line = fixed((v0 + static_cast<float>(x0) * dvX) * h * ONE);
     const std::int32_t columnStep = fixed(duX * w * ONE);
     const std::int32_t lineStep = fixed(dvX * h * ONE);
+    const std::int32_t skipped = x0 - first;
+    std::int32_t column = fixed((u0 + static_cast<float>(first) * duX) * w * ONE) + skipped * columnStep;
+    std::int32_t line = fixed((v0 + static_cast<float>(first) * dvX) * h * ONE) + skipped * lineStep;
     const int lastColumn = image.width - 1;
     const int lastLine = image.height - 1;
     std::uint32_t* samples = band.scratch.data();
-    for (int i = 0; i < x1 - x0; ++i) {
-      const int px = std::clamp(column >> 16, 0, lastColumn);
-      const int py = std::clamp(line >> 16, 0, lastLine);
-      samples[i] = image.pixels[static_cast<std::size_t>(py * image.width + px)];
-      column += columnStep;
-      line += lineStep;
+    if (lineStep == 0) {
+      // Not turned (a stretched part of a framed button, a popping sprite): the row
+      // samples one source row.
+      const std::uint32_t* source =
+          image.pixels.data() + static_cast<std::ptrdiff_t>(std::clamp(line >> 16, 0, lastLine)) * image.width;
+      for (int i = 0; i < x1 - x0; ++i) {
+        samples[i] = source[std::clamp(column >> 16, 0, lastColumn)];
+        column += columnStep;
+      }
+    } else {
+      for (int i = 0; i < x1 - x0; ++i) {
+        const int px = std::clamp(column >> 16, 0, lastColumn);
+        const int py = std::clamp(line >> 16, 0, lastLine);
+        samples[i] = image.pixels[static_cast<std::size_t>(py * image.width + px)];
+        column += columnStep;
+        line += lineStep;
+      }
     }
     BlendRun(samples, Row(y) + x0, x1 - x0, factors);
   }
 }
 
-void SoftwarePainter::Line(const Command& command, const Band& band) const {
-  const std::uint32_t src = Premultiply(command.color);
+void SoftwarePainter::Line(const Command& command, const PixelBox& area) const {
+  const std::uint32_t src = command.colour;
   const Vec2 from = command.corners[0];
   const Vec2 delta = command.corners[1] - from;
   const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(delta.x), std::fabs(delta.y)))));
@@ -504,8 +580,7 @@ void SoftwarePainter::Line(const Command& command, const Band& band) const {
     const Vec2 p = from + delta * (static_cast<float>(i) / static_cast<float>(steps));
     const int x = static_cast<int>(std::floor(p.x));
     const int y = static_cast<int>(std::floor(p.y));
-    if (x >= command.clip.left && y >= std::max(band.top, command.clip.top) && x < command.clip.right &&
-        y < std::min(band.bottom, command.clip.bottom)) {
+    if (x >= area.left && y >= area.top && x < area.right && y < area.bottom) {
       Row(y)[x] = Over(src, Row(y)[x]);
     }
   }

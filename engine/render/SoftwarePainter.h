@@ -6,9 +6,10 @@
 // depend on the number of threads. The workers live as long as the painter: starting
 // threads every frame would cost more than the drawing they share. Textures are drawn
 // premultiplied and pre-scaled to the size they are shown at, and blended four pixels at a
-// time. The picture is kept between frames, so only the rows a changed draw touches (in
-// this frame or the last) are drawn again; a frame equal to the last draws nothing. Whole
-// rows are redrawn, so every pixel comes out exactly as a full redraw would make it.
+// time. The picture is kept between frames, so only the boxes a changed draw covers (in
+// this frame or the last) are drawn again; a frame equal to the last draws nothing. Each
+// box is drawn from the frame's clear up, so every pixel comes out exactly as a full
+// redraw would make it.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,14 @@
 #include "engine/render/Painter.h"
 
 namespace Engine {
+
+// A tint as factors 0..256 for each channel of a premultiplied pixel, the opacity folded
+// in: what a tint comes to in pixels, so two tints that draw alike compare equal.
+struct TintFactors {
+  std::uint32_t a = 256, r = 256, g = 256, b = 256;
+  bool identity = true;  // all 256: the pixels are drawn as they are
+  friend bool operator==(const TintFactors&, const TintFactors&) = default;
+};
 
 class SoftwarePainter : public Painter {
  public:
@@ -33,6 +42,8 @@ class SoftwarePainter : public Painter {
   void Clear(Color color) override;
   void DrawLine(Vec2 from, Vec2 to, Color color) override;
   void Finish() override;
+  // The boxes the last Finish drew, which may overlap: what a window must show again.
+  const std::vector<PixelBox>& Repainted() const { return redraw_; }
 
  protected:
   void DrawQuad(const Texture& texture, PixelRect source, const QuadCorners& corners, Color tint) override;
@@ -48,16 +59,14 @@ class SoftwarePainter : public Painter {
     int top = 0;
     bool flipX = false;
     bool flipY = false;
-    Color color;  // the tint, or the fill or line colour
+    // Quantised as they are drawn, so draws that look alike compare equal: a picture that
+    // fades too slowly to change a pixel in a frame is not drawn again.
+    TintFactors tint;          // Blit, Map
+    std::uint32_t colour = 0;  // Fill, Line: premultiplied
     PixelBox clip;  // the pixels it may change (a fill changes all)
     friend bool operator==(const Command&, const Command&) = default;
   };
 
-  // Rows from top to bottom, exclusive.
-  struct RowSpan {
-    int top = 0;
-    int bottom = 0;
-  };
   struct Band {
     int top;
     int bottom;
@@ -66,15 +75,18 @@ class SoftwarePainter : public Painter {
   class Crew;
 
   std::uint32_t* Row(int y) const;
-  RowSpan RowsOf(const Command& command) const;
-  // The rows whose pixels differ from the picture the last frame left, top to bottom, apart.
-  std::vector<RowSpan> ChangedRows() const;
+  // The pixels a draw may change.
+  PixelBox BoxOf(const Command& command) const;
+  // Boxes holding every pixel that may differ from the picture the last frame left.
+  std::vector<PixelBox> ChangedBoxes() const;
   void DrawBand(Band& band) const;
-  void Run(const Command& command, Band& band) const;
-  void Fill(const Command& command, const Band& band) const;
-  void Blit(const Command& command, Band& band) const;
-  void Map(const Command& command, Band& band) const;
-  void Line(const Command& command, const Band& band) const;
+  // Each draws the part of a command inside area, a part of the command's box: a draw never
+  // changes a pixel outside its box, however its arithmetic rounds.
+  void Run(const Command& command, const PixelBox& area, Band& band) const;
+  void Fill(const Command& command, const PixelBox& area) const;
+  void Blit(const Command& command, const PixelBox& area, Band& band) const;
+  void Map(const Command& command, const PixelBox& box, const PixelBox& area, Band& band) const;
+  void Line(const Command& command, const PixelBox& area) const;
 
   std::uint32_t* pixels_;
   int width_;
@@ -83,7 +95,7 @@ class SoftwarePainter : public Painter {
   std::vector<Band> bands_;
   std::vector<Command> commands_;
   std::vector<Command> shown_;   // the draws of the picture in the pixels now; empty at first
-  std::vector<RowSpan> redraw_;  // the rows Finish draws this frame
+  std::vector<PixelBox> redraw_;  // the boxes Finish draws this frame
   PixelBox clip_;  // the target, or the part SetClip left of it
   std::unique_ptr<Crew> crew_;  // null with one band: the calling thread draws it
 };

@@ -9,6 +9,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/render/PictureDecoder.h"
+#include "engine/render/Shrinking.h"
 #include "engine/render/TextureLimits.h"
 
 namespace Engine {
@@ -299,7 +300,11 @@ const PixelImage& Texture::Premultiplied() const {
 
 std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight,
                                                                int width, int height) const {
-  constexpr std::size_t KEPT_SIZES = 4;
+  // A bobbing sprite alternates between sizes, and a framed button is nine regions of one
+  // picture, each at its own size: the last few sizes of each region are kept, so nine
+  // regions do not thrash a count meant for one.
+  constexpr std::size_t SIZES_PER_REGION = 4;
+  constexpr std::size_t KEPT_COPIES = 64;
   for (std::size_t i = 0; i < scaledImages_.size(); ++i) {
     const ScaledImage& entry = scaledImages_[i];
     if (entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight &&
@@ -315,65 +320,19 @@ std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int
       height == full.height) {
     return premultiplied_;
   }
-  auto image = std::make_shared<PixelImage>();
-  image->width = width;
-  image->height = height;
-  image->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  // Each target pixel averages the source pixels it covers, so shrinking keeps thin lines.
-  // A title that bobs is shown at a new size each frame, so this runs often: the columns
-  // each target pixel covers are worked out once, and each source row is summed column
-  // range by column range into the target row it belongs to.
-  const float stepX = static_cast<float>(sourceWidth) / static_cast<float>(width);
-  const float stepY = static_cast<float>(sourceHeight) / static_cast<float>(height);
-  std::vector<int> columnsFrom(static_cast<std::size_t>(width));
-  std::vector<int> columnsTo(static_cast<std::size_t>(width));
-  for (int tx = 0; tx < width; ++tx) {
-    const int x0 = x + static_cast<int>(static_cast<float>(tx) * stepX);
-    const int x1 = std::max(x0 + 1, x + static_cast<int>(static_cast<float>(tx + 1) * stepX));
-    columnsFrom[static_cast<std::size_t>(tx)] = std::max(x0, 0);
-    columnsTo[static_cast<std::size_t>(tx)] = std::min(x1, full.width);
-  }
-  std::vector<std::uint32_t> sums(static_cast<std::size_t>(width) * 4u);
-  for (int ty = 0; ty < height; ++ty) {
-    const int y0 = y + static_cast<int>(static_cast<float>(ty) * stepY);
-    const int y1 = std::max(y0 + 1, y + static_cast<int>(static_cast<float>(ty + 1) * stepY));
-    const int rowsFrom = std::max(y0, 0);
-    const int rowsTo = std::min(y1, full.height);
-    std::fill(sums.begin(), sums.end(), 0u);
-    for (int sy = rowsFrom; sy < rowsTo; ++sy) {
-      const std::uint32_t* row = full.pixels.data() + static_cast<std::ptrdiff_t>(sy) * full.width;
-      for (int tx = 0; tx < width; ++tx) {
-        std::uint32_t b = 0, g = 0, r = 0, a = 0;
-        for (int sx = columnsFrom[static_cast<std::size_t>(tx)]; sx < columnsTo[static_cast<std::size_t>(tx)]; ++sx) {
-          const std::uint32_t p = row[sx];
-          b += p & 0xffu;
-          g += (p >> 8) & 0xffu;
-          r += (p >> 16) & 0xffu;
-          a += p >> 24;
-        }
-        std::uint32_t* sum = sums.data() + static_cast<std::size_t>(tx) * 4u;
-        sum[0] += b;
-        sum[1] += g;
-        sum[2] += r;
-        sum[3] += a;
-      }
-    }
-    const int rows = std::max(0, rowsTo - rowsFrom);
-    std::uint32_t* out = image->pixels.data() + static_cast<std::ptrdiff_t>(ty) * width;
-    for (int tx = 0; tx < width; ++tx) {
-      const int columns =
-          std::max(0, columnsTo[static_cast<std::size_t>(tx)] - columnsFrom[static_cast<std::size_t>(tx)]);
-      const auto count = static_cast<std::uint32_t>(rows * columns);
-      std::uint32_t pixel = 0;
-      for (int c = 0; c < 4 && count > 0; ++c) {
-        pixel |= ((sums[static_cast<std::size_t>(tx) * 4u + static_cast<std::size_t>(c)] + count / 2) / count)
-                 << (8 * c);
-      }
-      out[tx] = pixel;
-    }
-  }
+  auto image = std::make_shared<const PixelImage>(Shrunk(full, x, y, sourceWidth, sourceHeight, width, height));
   scaledImages_.insert(scaledImages_.begin(), {x, y, sourceWidth, sourceHeight, image});
-  if (scaledImages_.size() > KEPT_SIZES) {
+  std::size_t sizes = 0;
+  for (const ScaledImage& entry : scaledImages_) {
+    sizes += entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight;
+  }
+  if (sizes > SIZES_PER_REGION) {
+    const auto oldest = std::find_if(scaledImages_.rbegin(), scaledImages_.rend(), [&](const ScaledImage& entry) {
+      return entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight;
+    });
+    scaledImages_.erase(std::next(oldest).base());
+  }
+  if (scaledImages_.size() > KEPT_COPIES) {
     scaledImages_.pop_back();
   }
   return image;

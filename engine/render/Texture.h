@@ -26,6 +26,9 @@ struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+  // Every pixel fully transparent (the middle of a ring stretched in nine parts): drawing
+  // it changes nothing. Known for the scaled copies.
+  bool clear = false;
 };
 
 class Texture {
@@ -89,7 +92,8 @@ class Texture {
   // The picture premultiplied, for drawing in software; made on first use.
   const PixelImage& Premultiplied() const;
   // The region (x, y, sourceWidth, sourceHeight) scaled to width x height; the last few
-  // sizes asked for are kept, so a sprite drawn at a steady size is scaled once.
+  // sizes asked for of each region are kept, so a sprite drawn at a steady size, or the
+  // nine regions of a framed button, are scaled once.
   std::shared_ptr<const PixelImage> PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight, int width,
                                                         int height) const;
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PictureDecoder.h"
@@ -88,9 +89,6 @@ int RefreshRateOf(SDL_Window* window) {
   return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
-// A fraction of the last stretch of a frame's wait, so the frame starts well within it.
-constexpr auto FINE_NAP = std::chrono::microseconds(100);
-
 // The taskbar and the window switcher show the game's own icon; a missing one costs nothing.
 // It is decoded on a worker while SDL connects to the display.
 std::shared_ptr<PendingPicture> StartDecodingGameIcon() {
@@ -120,6 +118,11 @@ struct Window::Impl {
   SDL_Renderer* renderer = nullptr;  // null when drawing into the window's surface
   SDL_Surface* surface = nullptr;    // the window's, not owned; replaced by SDL on a resize
   std::unique_ptr<Painter> painter;
+  SoftwarePainter* softwarePainter = nullptr;  // painter, when it draws into the surface
+  // The system may have lost what the window showed (uncovered, resized, shown again): the
+  // next frame shows the whole picture, not only what was drawn again.
+  bool showWholeSurface = true;
+  std::vector<SDL_Rect> repaintedRects;
   bool fullscreen = false;
   std::function<void(bool)> fullscreenChanged;
   bool vsync = false;  // what the renderer claims; it may not wait at all
@@ -140,10 +143,12 @@ struct Window::Impl {
     if (plan.sleepSeconds > 0.0) {
       std::this_thread::sleep_for(std::chrono::duration<double>(plan.sleepSeconds));
     }
-    // Short naps rather than yields: on a busy machine a yield returns at once, and the
-    // loop would burn the rest of the wait on a core.
-    while (Seconds() < until) {
-      std::this_thread::sleep_for(FINE_NAP);
+    // The rest in one nap, again if it woke early: each wake costs the system a switch,
+    // and the cadence does not drift by a nap that overruns, as the pacer counts from when
+    // frames were due. Naps rather than yields: on a busy machine a yield returns at once,
+    // and the loop would burn the rest of the wait on a core.
+    for (double moment = Seconds(); moment < until; moment = Seconds()) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(until - moment));
     }
   }
 
@@ -216,11 +221,31 @@ struct Window::Impl {
       SDL_Surface* current = SDL_GetWindowSurface(window);
       if (current != surface || !painter) {
         surface = current;
-        painter = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(surface->pixels), surface->w,
-                                                    surface->h, surface->pitch);
+        auto software = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(surface->pixels), surface->w,
+                                                          surface->h, surface->pitch);
+        softwarePainter = software.get();
+        painter = std::move(software);
+        showWholeSurface = true;
       }
     }
     return *painter;
+  }
+
+  // Sends the window only the boxes the painter drew again: on a still menu that is a small
+  // part of the picture, and every pixel sent costs the display server a copy.
+  void ShowSurface() {
+    if (showWholeSurface || softwarePainter == nullptr) {
+      SDL_UpdateWindowSurface(window);
+      showWholeSurface = false;
+      return;
+    }
+    repaintedRects.clear();
+    for (const PixelBox& box : softwarePainter->Repainted()) {
+      repaintedRects.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+    }
+    if (!repaintedRects.empty()) {
+      SDL_UpdateWindowSurfaceRects(window, repaintedRects.data(), static_cast<int>(repaintedRects.size()));
+    }
   }
 };
 
@@ -293,10 +318,16 @@ bool Window::PumpEvents(InputState& input) {
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_DISPLAY_CHANGED: impl_->FollowDisplay(); break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: impl_->showWholeSurface = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-          case SDL_WINDOWEVENT_RESTORED: input.Queue({InputEvent::Kind::FocusGained, Key::Count, {}}); break;
+          case SDL_WINDOWEVENT_RESTORED:
+            impl_->showWholeSurface = true;
+            input.Queue({InputEvent::Kind::FocusGained, Key::Count, {}});
+            break;
           default: break;
         }
         break;
@@ -355,7 +386,7 @@ void Window::Present() {
   if (impl_->renderer != nullptr) {
     SDL_RenderPresent(impl_->renderer);
   } else {
-    SDL_UpdateWindowSurface(impl_->window);
+    impl_->ShowSurface();
   }
 }
 

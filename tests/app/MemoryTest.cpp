@@ -133,7 +133,8 @@ Figures Measure(Engine::Runtime& runtime) {
 
 // Sprites are loaded on first use and kept for the whole run: one first met in a later
 // restart (a random cloud, a rare state) would look like growth, so every sprite of the
-// content is loaded before the first figures. Backgrounds are read as bytes, not cached.
+// content is loaded before the first figures, its pixels decoded (the workers would
+// otherwise fill them in while the restarts run). Backgrounds are read as bytes, not cached.
 void LoadEverySprite() {
   const std::filesystem::path art = Engine::Resources::ContentDirectory() / "art";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
@@ -141,7 +142,10 @@ void LoadEverySprite() {
     const std::string extension = relative.extension().string();
     if (entry.is_regular_file() && (extension == ".png" || extension == ".jpg") &&
         *relative.begin() != "backgrounds") {
-      Engine::Sprites::Get((relative.parent_path() / relative.stem()).generic_string());
+      const auto sprite = Engine::Sprites::Get((relative.parent_path() / relative.stem()).generic_string());
+      if (sprite != nullptr) {
+        sprite->GetTexture()->FinishDecoding(true);
+      }
     }
   }
 }

@@ -1,10 +1,12 @@
 // Pixels drawn by the offscreen renderer for small scenes whose result is known exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/host/HeadlessHost.h"
@@ -207,6 +209,53 @@ TEST(SoftwarePainter, RepaintingOnlyWhatChangedGivesTheFullPictureEveryFrame) {
          painter.Clear({0.5f, 0.1f, 0.1f, 1});
          still(painter);
        }},
+      {"a sprite beside the still one, in its rows", [&](Engine::Painter& painter) {
+         still(painter);
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{40, 6}, {60, 6}, {60, 20}, {40, 20}}}, Engine::Color::White());
+       }},
+      {"it slides sideways by a fraction", [&](Engine::Painter& painter) {
+         still(painter);
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{41.4f, 6}, {61.4f, 6}, {61.4f, 20}, {41.4f, 20}}},
+                             Engine::Color::White());
+       }},
+      {"a picture stretched over everything, a small one on it", [&](Engine::Painter& painter) {
+         painter.DrawTexture(texture, {10, 2, 8, 5}, {{{1.5f, 2}, {62.5f, 2}, {62.5f, 46.3f}, {1.5f, 46.3f}}},
+                             {1, 1, 1, 0.7f});
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{20.5f, 10}, {30.5f, 10}, {30.5f, 17}, {20.5f, 17}}},
+                             Engine::Color::White());
+       }},
+      {"the small one moves across the stretched one", [&](Engine::Painter& painter) {
+         painter.DrawTexture(texture, {10, 2, 8, 5}, {{{1.5f, 2}, {62.5f, 2}, {62.5f, 46.3f}, {1.5f, 46.3f}}},
+                             {1, 1, 1, 0.7f});
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{33.7f, 12}, {43.7f, 12}, {43.7f, 19}, {33.7f, 19}}},
+                             Engine::Color::White());
+       }},
+      {"a turned quad, the small one on it", [&](Engine::Painter& painter) {
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{32, 1}, {63, 24}, {32, 47}, {1, 24}}}, {1, 1, 1, 0.8f});
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{33.7f, 12}, {43.7f, 12}, {43.7f, 19}, {33.7f, 19}}},
+                             Engine::Color::White());
+       }},
+      {"the small one moves over the turned one", [&](Engine::Painter& painter) {
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{32, 1}, {63, 24}, {32, 47}, {1, 24}}}, {1, 1, 1, 0.8f});
+         painter.DrawTexture(texture, {0, 0, 30, 20}, {{{27.2f, 30.6f}, {37.2f, 30.6f}, {37.2f, 37.6f}, {27.2f, 37.6f}}},
+                             Engine::Color::White());
+       }},
+      {"many small sprites", [&](Engine::Painter& painter) {
+         still(painter);
+         for (int i = 0; i < 24; ++i) {
+           const float x = static_cast<float>(i % 8) * 8.0f, y = static_cast<float>(i / 8) * 15.0f;
+           painter.DrawTexture(texture, {0, 0, 30, 20}, {{{x, y}, {x + 5, y}, {x + 5, y + 4}, {x, y + 4}}},
+                               {1, 1, 1, 0.9f});
+         }
+       }},
+      {"each of them steps a little", [&](Engine::Painter& painter) {
+         still(painter);
+         for (int i = 0; i < 24; ++i) {
+           const float x = static_cast<float>(i % 8) * 8.0f + 1.6f, y = static_cast<float>(i / 8) * 15.0f + 0.7f;
+           painter.DrawTexture(texture, {0, 0, 30, 20}, {{{x, y}, {x + 5, y}, {x + 5, y + 4}, {x, y + 4}}},
+                               {1, 1, 1, 0.9f});
+         }
+       }},
   };
   std::vector<std::uint32_t> kept(64 * 48);
   Engine::SoftwarePainter keeping(kept.data(), 64, 48, 64 * 4, 2);
@@ -220,6 +269,95 @@ TEST(SoftwarePainter, RepaintingOnlyWhatChangedGivesTheFullPictureEveryFrame) {
       painter->Finish();
     }
     EXPECT_EQ(kept, fresh);
+  }
+}
+
+// A box drawn again cuts through the draws under it: a stretched or turned one must sample
+// its picture there exactly as it does drawn whole, wherever the box begins.
+TEST(SoftwarePainter, ASpriteMovingOverStretchedAndTurnedOnesLeavesThemAsAWholeDrawWould) {
+  constexpr int SIDE = 16;
+  std::vector<std::uint32_t> texels(SIDE * SIDE);
+  for (std::size_t i = 0; i < texels.size(); ++i) {
+    texels[i] = 0xff000000u | static_cast<std::uint32_t>((i * 2654435761u) & 0xffffffu);
+  }
+  const auto noise = Engine::Texture::FromPixels(SIDE, SIDE, texels);
+  const auto small = Halves(6, 6, 0x80ff0000u, 0xc00000ffu);
+  std::vector<std::uint32_t> kept(96 * 64);
+  Engine::SoftwarePainter keeping(kept.data(), 96, 64, 96 * 4, 1);
+  for (int step = 0; step < 60; ++step) {
+    SCOPED_TRACE(step);
+    const float x = 2.0f + static_cast<float>(step) * 1.37f;
+    const float y = 3.0f + static_cast<float>(step % 7) * 6.3f;
+    std::vector<std::uint32_t> fresh(96 * 64);
+    Engine::SoftwarePainter drawing(fresh.data(), 96, 64, 96 * 4, 1);
+    for (Engine::Painter* painter : {static_cast<Engine::Painter*>(&keeping), static_cast<Engine::Painter*>(&drawing)}) {
+      painter->Clear({0, 0, 0, 1});
+      painter->DrawTexture(*noise, {0, 0, SIDE, SIDE}, {{{0.3f, 0.7f}, {95.1f, 0.7f}, {95.1f, 63.2f}, {0.3f, 63.2f}}},
+                           Engine::Color::White());
+      painter->DrawTexture(*noise, {2, 3, 9, 7}, {{{48, 2}, {93, 30}, {65, 61}, {20, 33}}}, {1, 1, 1, 0.6f});
+      painter->DrawTexture(*small->GetTexture(), {0, 0, 6, 6}, {{{x, y}, {x + 6, y}, {x + 6, y + 6}, {x, y + 6}}},
+                           Engine::Color::White());
+      painter->Finish();
+    }
+    ASSERT_EQ(kept, fresh);
+  }
+}
+
+// What a window is sent again after each frame: the whole picture at first, nothing for a
+// frame that looks as the last did, and for a sprite that moves boxes around its old and
+// new place, not whole rows.
+TEST(SoftwarePainter, OnlyTheBoxesOfWhatChangedAreRepaintedAndReported) {
+  const auto sprite = Halves(30, 20, 0x80ff0000u, 0xff00ff00u);
+  const auto& texture = *sprite->GetTexture();
+  std::vector<std::uint32_t> pixels(64 * 48);
+  Engine::SoftwarePainter painter(pixels.data(), 64, 48, 64 * 4, 1);
+  const auto frame = [&](float left, float opacity) {
+    painter.Clear({0.2f, 0.3f, 0.4f, 1});
+    painter.DrawTexture(texture, {0, 0, 30, 20}, {{{4, 4}, {14, 4}, {14, 12}, {4, 12}}}, Engine::Color::White());
+    painter.DrawTexture(texture, {0, 0, 30, 20}, {{{left, 30}, {left + 10, 30}, {left + 10, 38}, {left, 38}}},
+                        {1, 1, 1, opacity});
+    painter.Finish();
+    return painter.Repainted();
+  };
+  const auto covers = [](const std::vector<Engine::PixelBox>& boxes, int x, int y) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Engine::PixelBox& b) {
+      return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+    });
+  };
+  EXPECT_EQ(frame(20, 0.5f), (std::vector<Engine::PixelBox>{{0, 0, 64, 48}}));
+  EXPECT_TRUE(frame(20, 0.5f).empty());
+  EXPECT_TRUE(frame(20, 0.5001f).empty()) << "a change too small to alter a pixel";
+  const auto moved = frame(40, 0.5001f);
+  for (const auto& [x, y] : {std::pair{20, 30}, {29, 37}, {40, 30}, {49, 37}}) {
+    EXPECT_TRUE(covers(moved, x, y)) << x << ", " << y;
+  }
+  for (const auto& [x, y] : {std::pair{4, 30}, {60, 34}, {8, 8}, {30, 10}}) {
+    EXPECT_FALSE(covers(moved, x, y)) << x << ", " << y;
+  }
+}
+
+// A stretched quad (drawn by sampling, not from a scaled copy) covers exactly the pixels
+// whose centres lie inside it, as a plain copy does: the parts of a framed button meet
+// without a seam or an overlap.
+TEST(SoftwarePainter, AStretchedQuadCoversThePixelsWhoseCentresItHolds) {
+  const auto solid = Halves(4, 4, RED, RED);
+  struct Case {
+    float left, right;
+    int first, last;  // the columns drawn
+  };
+  const Case cases[] = {{10.0f, 20.0f, 10, 19}, {10.4f, 19.6f, 10, 19}, {10.6f, 19.4f, 11, 18}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    std::vector<std::uint32_t> pixels(32 * 16);
+    Engine::SoftwarePainter painter(pixels.data(), 32, 16, 32 * 4, 1);
+    painter.Clear({0, 0, 0, 1});
+    painter.DrawTexture(*solid->GetTexture(), {0, 0, 4, 4}, {{{c.left, 2}, {c.right, 2}, {c.right, 14}, {c.left, 14}}},
+                        Engine::Color::White());
+    painter.Finish();
+    for (int x = 0; x < 32; ++x) {
+      const bool inside = x >= c.first && x <= c.last;
+      EXPECT_EQ(pixels[static_cast<std::size_t>(8 * 32 + x)], inside ? RED : BLACK) << "column " << x;
+    }
   }
 }
 

@@ -1,0 +1,14 @@
+// Scaling a region of a premultiplied picture down to the size it is shown at, for the
+// software painter: each target pixel averages the source pixels it covers, so shrinking
+// keeps thin lines.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+// The region (x, y, sourceWidth, sourceHeight) of picture at width x height, each at least
+// one; source pixels outside the picture count for nothing.
+PixelImage Shrunk(const PixelImage& picture, int x, int y, int sourceWidth, int sourceHeight, int width, int height);
+
+}  // namespace Engine
