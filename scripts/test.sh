@@ -33,4 +33,8 @@ if [ "${CI:-}" = "true" ]; then
   echo "== release build, warnings as errors"
   pairadise_configure_and_build "$pairadise_root/build/test-release" -DCMAKE_BUILD_TYPE=Release \
     -DPAIRADISE_WERROR=ON -DPAIRADISE_TESTS=ON -DPAIRADISE_BENCHMARKS=ON
+  # The sanitizer's allocator hides how the system's holds memory: the memory check runs
+  # again with the allocator a player's game has.
+  echo "== memory check, release build"
+  "$pairadise_root/build/test-release/tests/app/memory_tests"
 fi
