@@ -2,7 +2,7 @@
 # The figures on a small machine: the game and its measurements pinned to two cores
 # (taskset -c 0,1) from a release build, printed as the Markdown table of the README's
 # benchmark section: start-up and the idle menu from bench_menu_startup_bench and
-# bench_menu_idle_bench, the restart from the memory check's two hundred restarts, the
+# bench_menu_idle_bench, the restart from bench_restart_bench (its frames drawn), the
 # frame from bench_game_frame_bench (five repetitions, median). Needs xvfb.
 #   bench/two-cores.sh [BUILD_DIR]     (default build/two-cores, configured and built here)
 set -euo pipefail
@@ -19,7 +19,7 @@ trap cleanup EXIT
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAIRADISE_TESTS=ON \
   -DPAIRADISE_BENCHMARKS=ON >/dev/null
 ninja -C "$build" -j 6 pairadise pairadise_content bench_menu_startup_bench bench_menu_idle_bench \
-  bench_game_frame_bench memory_tests >/dev/null
+  bench_game_frame_bench bench_restart_bench >/dev/null
 export SDL_AUDIODRIVER=dummy
 
 # One row per aggregate of a benchmark's CSV output: name without its suffixes, the two
@@ -38,10 +38,20 @@ benchmark_rows() {  # aggregate (median, mean; "" for the plain rows), counter o
     }'
 }
 
-display=":$((90 + RANDOM % 100))"
-"${pin[@]}" Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# A display nobody else holds: Xvfb picks it and writes its number to the file.
+number_file="$(mktemp)"
+"${pin[@]}" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
+for _ in $(seq 50); do
+  [ -s "$number_file" ] && break
+  sleep 0.1
+done
+display=":$(tr -d '[:space:]' <"$number_file")"
+rm -f "$number_file"
+if [ "$display" = ":" ]; then
+  echo "two-cores: Xvfb did not start" >&2
+  exit 1
+fi
 # "first frame | whole run": to the menu's first frame presented, and to the exit.
 startup_figures() {
   benchmark_rows "" whole_run_ms | awk '{ split($6, run, "|"); printf "%s %s | %.3g ms\n", $4, $5, run[1] }'
@@ -56,8 +66,8 @@ idle=$("${pin[@]}" env DISPLAY="$display" "$build/bench/bench_menu_idle_bench" -
 kill "$xvfb"
 xvfb=""
 
-restart=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/tests/app/memory_tests" \
-  --gtest_filter='*TwoHundredRestarts*' | sed -n 's/^restart of level \([0-9]*\).*: \([0-9.]*\) ms$/\2 ms (level \1)/p')
+restart=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/bench/bench_restart_bench" --benchmark_filter='drawn:1' \
+  --benchmark_format=csv 2>/dev/null | benchmark_rows "" - | awk '{ print $4 " " $5 }')
 
 frames=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/bench/bench_game_frame_bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | benchmark_rows median -)
@@ -68,7 +78,7 @@ echo "| Process start to the main menu's first frame presented, in a window unde
 echo "| ... and on to the exit: a second frame, the save and the teardown | ${startup_window#*| } |"
 echo "| Process start to the first frame presented with SDL's offscreen video driver | ${startup_offscreen% |*} |"
 echo "| ... and on to the exit | ${startup_offscreen#*| } |"
-echo "| A level's restart: the old scene torn down, the new one built, its first frame (mean of 199) | $restart |"
+echo "| A level's restart: the request, the old scene torn down, the new one built, its first frame drawn in software at 1280x800 (level 31, mean of 50) | $restart |"
 while read -r name first end time unit rest; do
   case "$name" in
     BM_GameFrameAtRest) what="at rest" ;;

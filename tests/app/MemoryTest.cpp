@@ -5,7 +5,7 @@
 // it (the menu and the level selection part way through their entrances, the game screen
 // in the middle of a move), and each count is taken on an empty scene, where only the
 // services that live for the whole run remain.
-// The figures are printed; bench/two-cores.sh reads the restart time from a release build.
+// The figures are printed, and the time of a restart (headless, nothing drawn).
 #include <gtest/gtest.h>
 
 #include <malloc.h>
