@@ -119,10 +119,10 @@ class Workers {
   Workers() : threads_(std::min(MOST_THREADS, std::max(2u, UsableCores()) - 1)) {
 #ifdef __GLIBC__
     // glibc would give each worker a heap of its own, and each would keep the pages of the
-    // last large picture it freed: some 30 MB that the game never gets back. Two heaps
-    // serve a few threads that allocate a handful of blocks a picture.
+    // last large picture it freed: some 30 MB that the game never gets back. One heap
+    // serves a few threads that allocate a handful of blocks a picture.
     if (threads_ > 0) {
-      mallopt(M_ARENA_MAX, 2);
+      mallopt(M_ARENA_MAX, 1);
     }
 #endif
     for (unsigned i = 0; i < threads_; ++i) {
