@@ -8,6 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$root/scripts/setup.sh"
 pairadise_install_packages "$root/scripts/web-packages.txt"
+command -v npm >/dev/null 2>&1 || pairadise_install_packages "$root/scripts/web-npm-packages.txt"
 
 # puppeteer-core at the locked version, with no browser of its own.
 tests="$root/tests/web"
