@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -46,6 +47,15 @@ void WritePattern(const std::filesystem::path& path, int width, int height) {
 std::vector<char> ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A PNG of the pattern at path, then its bytes changed by damage and written back.
+void WriteDamagedPattern(const std::filesystem::path& path, int width, int height,
+                         const std::function<void(std::vector<char>&)>& damage) {
+  WritePattern(path, width, height);
+  std::vector<char> bytes = ReadBytes(path);
+  damage(bytes);
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::shared_ptr<Texture> InBackground(const std::filesystem::path& path, std::vector<std::string>& failures) {
@@ -129,14 +139,14 @@ TEST(PictureDecoder, APictureBrokenPastItsHeaderIsReportedOnceAndHasNoPixels) {
   HeadlessHost host;
   EngineTest::ContentFolder content;
   const std::filesystem::path file = content.Root() / "art" / "broken" / "body.png";
-  WritePattern(file, 64, 48);
-  std::vector<char> bytes = ReadBytes(file);
-  constexpr std::size_t AFTER_HEADER = 33;  // signature and IHDR chunk
-  ASSERT_GT(bytes.size(), AFTER_HEADER + 16);
-  for (std::size_t i = AFTER_HEADER + 8; i + 12 < bytes.size(); ++i) {
-    bytes[i] = static_cast<char>(0x55 ^ static_cast<int>(i));
-  }
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  WriteDamagedPattern(file, 64, 48, [](std::vector<char>& bytes) {
+    constexpr std::size_t AFTER_HEADER = 33;  // signature and IHDR chunk
+    ASSERT_GT(bytes.size(), AFTER_HEADER + 16);
+    for (std::size_t i = AFTER_HEADER + 8; i + 12 < bytes.size(); ++i) {
+      bytes[i] = static_cast<char>(0x55 ^ static_cast<int>(i));
+    }
+  });
+  ASSERT_FALSE(HasFatalFailure());
 
   const auto sprite = Engine::Sprites::Get("broken/body");
   ASSERT_TRUE(sprite);
@@ -160,10 +170,8 @@ TEST(PictureDecoder, ABrokenPictureIsReportedByTheNextSpriteAskedForOnceItIsDeco
   HeadlessHost host;
   EngineTest::ContentFolder content;
   const std::filesystem::path file = content.Root() / "art" / "broken" / "body.png";
-  WritePattern(file, 16, 16);
-  std::vector<char> bytes = ReadBytes(file);
-  bytes.resize(bytes.size() - 20);  // the pixel data cut short
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // The pixel data cut short.
+  WriteDamagedPattern(file, 16, 16, [](std::vector<char>& bytes) { bytes.resize(bytes.size() - 20); });
   WritePattern(content.Root() / "art" / "sound" / "one.png", 8, 8);
 
   ASSERT_TRUE(Engine::Sprites::Get("broken/body"));
