@@ -14,7 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/debug/DebugDraw.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdl/Window.h"
+#include "engine/sdl/GameLoop.h"
 #include "engine/text/Localization.h"
 #include "progress/Settings.h"
 #include "screen/GameScene.h"

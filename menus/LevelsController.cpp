@@ -243,6 +243,11 @@ void LevelsController::Update() {
   }
 }
 
+// At rest the world's icon only wobbles, a few pixels over half a minute.
+Engine::Activity LevelsController::UpdateActivity() const {
+  return _state == eLevelsState::IDLE ? Engine::Activity::Drifting() : Engine::Activity::Moving();
+}
+
 void LevelsController::OnLevelSelected(int aLevel) {
   if (_state != eLevelsState::IDLE || _leaving) {
     return;

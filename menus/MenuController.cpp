@@ -211,7 +211,8 @@ Engine::Routine MenuController::TitleIntroCo() {
 Engine::Routine MenuController::TitleCo() {
   co_await Lib::Utils::Yielders::GetWaitForSeconds(TITLE_INTRO_TIME);
   if (_setup.head != nullptr) {
-    Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1);
+    // Five pixels in four seconds: a drift.
+    Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1).SetDrift();
   }
   if (_setup.leaf != nullptr) {
     _leafTween = Engine::Tweens::Rotation(*_setup.leaf, 10.0f, 1.5f)
@@ -253,6 +254,13 @@ void MenuController::Update() {
   if (InfoPanelShown() && ClosePressed()) {
     CloseInfo();
   }
+}
+
+// The trophy list is built a row a frame; the rest answers input.
+Engine::Activity MenuController::UpdateActivity() const {
+  const bool rowsLeft = _setup.achievementDefs != nullptr && _setup.achievementsPanel != nullptr &&
+                        _achievementRowsBuilt < _setup.achievementDefs->Achievements().size();
+  return rowsLeft || !_started ? Engine::Activity::Moving() : Engine::Activity::Resting();
 }
 
 void MenuController::CloseInfo() {

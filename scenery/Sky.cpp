@@ -69,6 +69,14 @@ void Sky::Update() {
   }
 }
 
+// Clouds cross the view in a minute or two and the rays sway slowly.
+Engine::Activity Sky::UpdateActivity() const {
+  const bool clouds = !_clouds.empty() && _clouds.front() && _clouds.front()->ActiveInHierarchy();
+  const bool rays = _sunray && _sunray->Object().ActiveInHierarchy();
+  return (clouds || rays) && !Settings::Instance().ReducedMotion() ? Engine::Activity::Drifting()
+                                                                   : Engine::Activity::Resting();
+}
+
 void Sky::UpdateClouds() {
   const auto view = MainCameraView();
   if (!view) {

@@ -1,5 +1,7 @@
 #include "scenery/Wiggle.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ConfigFields.h"
@@ -53,6 +55,16 @@ void Wiggle::Update() {
   }
 }
 
+// The wobble is the tweens'; the switch to and from reduced motion comes with input.
+Engine::Activity Wiggle::UpdateActivity() const { return Engine::Activity::Resting(); }
+
+// The curve sin(2 pi u a) cos(2 pi u b) over a cycle of d seconds moves at most
+// 2 pi (a + b) / d of its amplitude a second.
+bool Wiggle::Drifts(float offset, float duration, Engine::Vec2 periods) {
+  constexpr float TWO_PI = 6.2831853f;
+  return std::abs(offset) * TWO_PI * (std::abs(periods.x) + std::abs(periods.y)) / duration <= DRIFT_SPEED;
+}
+
 void Wiggle::StartWobble() {
   Engine::RectTransform& rect = *_rect;
   _wobbling = true;
@@ -61,13 +73,15 @@ void Wiggle::StartWobble() {
     _wobbleX = Engine::Tweens::AnchoredPositionX(rect, _start.x + offsetX, durationX)
                    .SetLoops(-1)
                    .SetEase(Lib::Easing::EasingFunctions::Wiggle)
-                   .SetEaseSettings(periodsX.x, periodsX.y);
+                   .SetEaseSettings(periodsX.x, periodsX.y)
+                   .SetDrift(Drifts(offsetX, durationX, periodsX));
   }
   if (durationY > 0.0f) {
     _wobbleY = Engine::Tweens::AnchoredPositionY(rect, _start.y + offsetY, durationY)
                    .SetLoops(-1)
                    .SetEase(Lib::Easing::EasingFunctions::Wiggle)
-                   .SetEaseSettings(periodsY.x, periodsY.y);
+                   .SetEaseSettings(periodsY.x, periodsY.y)
+                   .SetDrift(Drifts(offsetY, durationY, periodsY));
   }
 }
 

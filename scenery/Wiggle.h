@@ -17,6 +17,11 @@ class RectTransform;
 
 class Wiggle : public Engine::Component {
  public:
+  // Reference pixels a second under which the wobble may be drawn at a few frames a second
+  // (engine/core/Activity.h): a step of under two pixels.
+  static constexpr float DRIFT_SPEED = 16.0f;
+  static bool Drifts(float offset, float duration, Engine::Vec2 periods);
+
   bool runOnStart = true;
   float startUpDelay = 0.0f;
   // Amplitude scales, in anchored-position units.
@@ -40,6 +45,7 @@ class Wiggle : public Engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void StartWobble();

@@ -113,6 +113,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void Awake() override;
   void Start() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void LoadLevel(int levelIndex);

@@ -32,6 +32,32 @@ std::string ReplaceSkin(const std::string& name, const std::string& skin) {
   return result;
 }
 
+// The fastest change a track may make per second and still be drawn at a few frames a
+// second (Activity::Drifting): under half a pixel a tenth of a second on a piece a unit tall.
+float DriftLimit(AnimatedProperty property, bool userInterface) {
+  switch (property) {
+    case AnimatedProperty::Position: return userInterface ? 4.0f : 0.04f;
+    case AnimatedProperty::Scale: return 0.04f;
+    case AnimatedProperty::Rotation: return 2.0f;
+    case AnimatedProperty::Opacity: return 0.04f;
+    case AnimatedProperty::Sprite:
+    case AnimatedProperty::Active: return 0.0f;
+  }
+  return 0.0f;
+}
+
+float Change(const AnimationTrack& track, const AnimationKey& from, const AnimationKey& to) {
+  switch (track.property) {
+    case AnimatedProperty::Position:
+    case AnimatedProperty::Scale: return std::max(std::abs(to.vector.x - from.vector.x), std::abs(to.vector.y - from.vector.y));
+    case AnimatedProperty::Rotation:
+    case AnimatedProperty::Opacity: return std::abs(to.number - from.number);
+    case AnimatedProperty::Sprite:
+    case AnimatedProperty::Active: return 0.0f;
+  }
+  return 0.0f;
+}
+
 }  // namespace
 
 int Animator::StringToHash(std::string_view text) {
@@ -106,6 +132,60 @@ void Animator::Play(std::string_view state) {
 void Animator::Evaluate(float seconds) { Advance(static_cast<double>(std::max(seconds, 0.0f)) * speed_); }
 
 void Animator::AdvanceFrame(float seconds) { Advance(static_cast<double>(seconds) * speed_); }
+
+// The pose holds still until the next key that changes something, the next event or the
+// end of the pass; between keys that differ it moves, or drifts where it changes slowly.
+Activity Animator::NextActivity(double unscaledNow, float timeScale) const {
+  const double rate = static_cast<double>(speed_) * (unscaledTime_ ? 1.0 : static_cast<double>(timeScale));
+  if (state_ == nullptr || rate <= 0.0 || !IsActiveAndEnabled()) {
+    return Activity::Resting();
+  }
+  const double length = state_->length;
+  const bool loops = state_->loop && length > 0.0;
+  if (!loops && time_ + kTimeTolerance >= length) {
+    return Activity::Resting();
+  }
+  const double local = loops ? std::fmod(time_, length) : time_;
+  double still = length;  // a pass's end may change the pose or raise events
+  bool drifting = false;
+  for (std::size_t i = 0; i < state_->tracks.size(); ++i) {
+    const AnimationTrack& track = state_->tracks[i];
+    const std::vector<AnimationKey>& keys = track.keys;
+    std::size_t next = 0;
+    while (next < keys.size() && keys[next].time <= local + kTimeTolerance) {
+      ++next;
+    }
+    if (next == keys.size()) {
+      continue;  // holds the last key to the end of the pass
+    }
+    if (next == 0 || track.step) {
+      still = std::min(still, static_cast<double>(keys[next].time));
+      continue;
+    }
+    const AnimationKey& from = keys[next - 1];
+    const AnimationKey& to = keys[next];
+    const float change = Change(track, from, to);
+    if (change == 0.0f) {
+      still = std::min(still, static_cast<double>(to.time));
+      continue;
+    }
+    const bool userInterface = i < targets_.size() && targets_[i].rect.Get() != nullptr;
+    const float span = std::max(to.time - from.time, 1e-6f);
+    if (change / span > DriftLimit(track.property, userInterface)) {
+      return Activity::Moving();
+    }
+    drifting = true;
+    still = std::min(still, static_cast<double>(to.time));
+  }
+  for (const AnimationEvent& event : state_->events) {
+    if (event.time > local + kTimeTolerance) {
+      still = std::min(still, static_cast<double>(event.time));
+      break;
+    }
+  }
+  const Activity until = Activity::Until(unscaledNow + std::max(still - local, 0.0) / rate);
+  return drifting ? until.With(Activity::Drifting()) : until;
+}
 
 const std::string& Animator::StateName() const {
   static const std::string none;

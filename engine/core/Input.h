@@ -84,6 +84,9 @@ class InputState {
   bool HasFocus() const { return hasFocus_; }
   static constexpr float STICK_DEAD_ZONE = 0.25f;
 
+  // Nothing came in this frame and nothing is held down: the input asks for no frames.
+  bool Quiet() const;
+
   // The user interface installs the hit test behind IsPointerOverControl.
   void SetControlHitTest(std::function<bool(Vec2)> hitTest) { controlHitTest_ = std::move(hitTest); }
   bool IsPointerOverControl() const { return controlHitTest_ && controlHitTest_(pointerPosition_); }
@@ -108,6 +111,7 @@ class InputState {
   bool focusLost_ = false;
   bool focusGained_ = false;
   bool hasFocus_ = true;
+  bool eventsThisFrame_ = false;
   std::function<bool(Vec2)> controlHitTest_;
 };
 

@@ -3,11 +3,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
-#if defined(__EMSCRIPTEN__)
-#include <emscripten.h>
-#endif
-
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -15,7 +12,6 @@
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PictureDecoder.h"
-#include "engine/sdl/FirstFramePictures.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
@@ -126,6 +122,7 @@ struct Window::Impl {
   bool fullscreen = false;
   std::function<void(bool)> fullscreenChanged;
   bool vsync = false;  // what the renderer claims; it may not wait at all
+  bool sawEvents = false;
   FramePacer pacer{RefreshInterval(0), Seconds()};
   Gamepads gamepads;
 
@@ -312,7 +309,9 @@ Window::~Window() {
 bool Window::PumpEvents(InputState& input) {
   SDL_Event event;
   bool running = true;
+  impl_->sawEvents = false;
   while (SDL_PollEvent(&event) != 0) {
+    impl_->sawEvents = true;
     switch (event.type) {
       case SDL_QUIT: running = false; break;
       case SDL_WINDOWEVENT:
@@ -321,7 +320,9 @@ bool Window::PumpEvents(InputState& input) {
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_SIZE_CHANGED: impl_->showWholeSurface = true; break;
+          // Hidden (a page in a background tab, a window unmapped) is away as minimised is.
           case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_HIDDEN:
           case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:
@@ -397,8 +398,15 @@ bool Window::Showing() const {
 }
 
 void Window::WaitForEvents(double seconds) {
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+  const int milliseconds = static_cast<int>(std::ceil(seconds * 1000.0));
+  if (milliseconds > 0) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+  }
 }
+
+bool Window::SawEvents() const { return impl_->sawEvents; }
+
+double Window::RefreshSeconds() const { return impl_->pacer.Interval(); }
 
 ScreenSize Window::DrawableSize() const {
   return impl_->Drawable();
@@ -413,92 +421,6 @@ void Window::ToggleFullscreen() {
 }
 
 double Window::NowSeconds() const { return Impl::Seconds(); }
-
-GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
-    : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {
-  HoldPicturesAsAsked();
-}
-
-bool GameLoop::Step() {
-  if (maxFrames_ > 0 && frames_ >= maxFrames_) {
-    return false;
-  }
-  ++frames_;
-  if (!window_.PumpEvents(runtime_.GetInput())) {
-    return false;
-  }
-  runtime_.SetScreenSize(window_.DrawableSize());
-  const double now = window_.NowSeconds();
-  runtime_.Step(static_cast<float>(now - last_));
-  last_ = now;
-  if (window_.Showing()) {
-    if (frames_ == 1) {
-      DecodeShownPicturesFirst();
-    }
-    DrawFrame(runtime_, window_.GetPainter());
-    window_.Present();
-    firstFrame_.FramePresented();
-  }
-  if (frames_ == 1) {
-    ReleaseHeldPictures();
-  }
-  return !runtime_.QuitRequested();
-}
-
-#if defined(__EMSCRIPTEN__)
-
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
-                 std::function<void()> atGameEnd) {
-  // The browser owns the loop: it calls a frame before each repaint of the page, which also
-  // paces it, and a wait of ours would freeze the page. The game lives as long as the page.
-  struct Game {
-    std::unique_ptr<Runtime> runtime;
-    std::unique_ptr<Window> window;
-    GameLoop loop;
-    std::function<void()> atGameEnd;
-  };
-  static Game* game = nullptr;
-  Runtime& running = *runtime;
-  Window& shown = *window;
-  game = new Game{std::move(runtime), std::move(window), GameLoop(running, shown, maxFrames),
-                  std::move(atGameEnd)};
-  emscripten_set_main_loop(
-      [] {
-        if (!game->loop.Step()) {
-          emscripten_cancel_main_loop();
-          if (game->atGameEnd) {
-            game->atGameEnd();
-          }
-          game->window.reset();
-        }
-      },
-      0, false);
-}
-
-#else
-
-// While the window cannot be seen the loop sleeps this long between frames unless an
-// event comes, so the game's timers still run without drawing.
-constexpr double HIDDEN_WAKE_SECONDS = 0.1;
-
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
-                 std::function<void()> atGameEnd) {
-  GameLoop loop(*runtime, *window, maxFrames);
-  while (loop.Step()) {
-    if (window->Showing()) {
-      window->WaitForNextFrame();
-    } else {
-      window->WaitForEvents(HIDDEN_WAKE_SECONDS);
-    }
-  }
-  if (atGameEnd) {
-    atGameEnd();
-  }
-  window.reset();
-  runtime.reset();
-}
-
-#endif
 
 bool RunOffscreen(Runtime& runtime, int frames, const std::string& pngPath, std::string& error) {
   const ScreenSize size = runtime.GetScreenSize();

@@ -51,6 +51,13 @@ TweenHandle& TweenHandle::From() {
   return *this;
 }
 
+TweenHandle& TweenHandle::SetDrift(bool drift) {
+  if (Tween* tween = Get()) {
+    tween->drift = drift;
+  }
+  return *this;
+}
+
 TweenHandle& TweenHandle::SetKept(bool kept) {
   if (Tween* tween = Get()) {
     tween->kept = kept;
