@@ -3,7 +3,9 @@
 # a hidden window (minimised: without a window manager under Xvfb a minimised window is an
 # unmapped one), the share of one core used (all threads, and the X server's beside it),
 # the wake-ups a second (voluntary and involuntary context switches of every thread) and
-# the proportional memory (PSS), over 10 s after a settling time. The game and Xvfb are
+# the proportional memory (PSS), over 10 s after a settling time (a level's tutorial page put
+# away first). Sound goes to SDL's dummy driver unless SDL_AUDIODRIVER says otherwise, with
+# the music on as a new player has it. The game and Xvfb are
 # pinned to two cores. When gnome-2048 is installed it is measured the same way, side by
 # side, as a yardstick. Needs xvfb and xdotool.
 #   bench/idle-cost.sh [BUILD_DIR] [LEVEL]     (default build/release and level 61)
@@ -52,14 +54,21 @@ if [ "$display" = ":" ]; then
 fi
 export DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-# label, hide (yes: unmap the window once it settled), then the command.
+# label, what to do once it settled (hide: unmap the window; dismiss: press Return, which
+# puts a level's tutorial page away, and settle again; rest: nothing), then the command.
 measure() {
-  local label=$1 hide=$2
+  local label=$1 then=$2
   shift 2
   "${pin[@]}" "$@" >/dev/null 2>&1 &
   running=$!
   sleep "$settle"
-  if [ "$hide" = yes ]; then
+  if [ "$then" = dismiss ]; then
+    for window in $(xdotool search --onlyvisible --pid "$running" 2>/dev/null); do
+      xdotool key --window "$window" Return 2>/dev/null || true
+    done
+    sleep "$settle"
+  fi
+  if [ "$then" = hide ]; then
     for window in $(xdotool search --onlyvisible --pid "$running" 2>/dev/null); do
       xdotool windowunmap "$window" 2>/dev/null || true
     done
@@ -86,14 +95,14 @@ measure() {
 echo "| Idle, two cores (taskset -c 0,1), Xvfb 1280x800, ${seconds} s | CPU of a core | X server | Wake-ups/s | PSS |"
 echo "|---|---|---|---|---|"
 game_run=(env HOME="$data" "$game" --windowed --size 1280x800 --data-dir "$data/save")
-measure "Pairadise, main menu" no "${game_run[@]}"
-measure "Pairadise, level $level at rest" no "${game_run[@]}" --level "$level"
-measure "Pairadise, main menu, window hidden" yes "${game_run[@]}"
+measure "Pairadise, main menu" rest "${game_run[@]}"
+measure "Pairadise, level $level at rest" dismiss "${game_run[@]}" --level "$level"
+measure "Pairadise, main menu, window hidden" hide "${game_run[@]}"
 if [ -n "$peer" ]; then
   peer_run=(env HOME="$data" XDG_DATA_HOME="$data/share" XDG_CONFIG_HOME="$data/config" GSETTINGS_BACKEND=memory
     "$peer")
-  measure "gnome-2048, new game" no "${peer_run[@]}"
-  measure "gnome-2048, window hidden" yes "${peer_run[@]}"
+  measure "gnome-2048, new game" rest "${peer_run[@]}"
+  measure "gnome-2048, window hidden" hide "${peer_run[@]}"
 fi
 echo
 echo "$(nproc) cores on the machine, load average $(cut -d' ' -f1-3 /proc/loadavg) while measured."

@@ -211,8 +211,8 @@ Engine::Routine MenuController::TitleIntroCo() {
 Engine::Routine MenuController::TitleCo() {
   co_await Lib::Utils::Yielders::GetWaitForSeconds(TITLE_INTRO_TIME);
   if (_setup.head != nullptr) {
-    // Five pixels in four seconds: a drift.
-    Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1).SetDrift();
+    // Five pixels in four seconds: a drift, a frame for each of its pixels.
+    Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1).SetDrift(0.25f);
   }
   if (_setup.leaf != nullptr) {
     _leafTween = Engine::Tweens::Rotation(*_setup.leaf, 10.0f, 1.5f)

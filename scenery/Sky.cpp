@@ -73,8 +73,12 @@ void Sky::Update() {
 Engine::Activity Sky::UpdateActivity() const {
   const bool clouds = !_clouds.empty() && _clouds.front() && _clouds.front()->ActiveInHierarchy();
   const bool rays = _sunray && _sunray->Object().ActiveInHierarchy();
-  return (clouds || rays) && !Settings::Instance().ReducedMotion() ? Engine::Activity::Drifting()
-                                                                   : Engine::Activity::Resting();
+  if (!(clouds || rays) || Settings::Instance().ReducedMotion()) {
+    return Engine::Activity::Resting();
+  }
+  // A frame per pixel of the fastest cloud on the reference screen; the rays sway slower.
+  constexpr float PIXELS_PER_UNIT = 100.0f;
+  return clouds ? Engine::Activity::DriftingAt(MAX_CLOUD_SPEED * PIXELS_PER_UNIT) : Engine::Activity::Drifting();
 }
 
 void Sky::UpdateClouds() {

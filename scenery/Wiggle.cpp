@@ -59,10 +59,11 @@ void Wiggle::Update() {
 Engine::Activity Wiggle::UpdateActivity() const { return Engine::Activity::Resting(); }
 
 // The curve sin(2 pi u a) cos(2 pi u b) over a cycle of d seconds moves at most
-// 2 pi (a + b) / d of its amplitude a second.
-bool Wiggle::Drifts(float offset, float duration, Engine::Vec2 periods) {
+// 2 pi (a + b) / d of its amplitude a second: a frame per pixel of that is smooth.
+float Wiggle::DriftSeconds(float offset, float duration, Engine::Vec2 periods) {
   constexpr float TWO_PI = 6.2831853f;
-  return std::abs(offset) * TWO_PI * (std::abs(periods.x) + std::abs(periods.y)) / duration <= DRIFT_SPEED;
+  const float speed = std::abs(offset) * TWO_PI * (std::abs(periods.x) + std::abs(periods.y)) / duration;
+  return speed <= DRIFT_SPEED ? static_cast<float>(Engine::Activity::DriftingAt(speed).DriftSeconds()) : 0.0f;
 }
 
 void Wiggle::StartWobble() {
@@ -74,14 +75,14 @@ void Wiggle::StartWobble() {
                    .SetLoops(-1)
                    .SetEase(Lib::Easing::EasingFunctions::Wiggle)
                    .SetEaseSettings(periodsX.x, periodsX.y)
-                   .SetDrift(Drifts(offsetX, durationX, periodsX));
+                   .SetDrift(DriftSeconds(offsetX, durationX, periodsX));
   }
   if (durationY > 0.0f) {
     _wobbleY = Engine::Tweens::AnchoredPositionY(rect, _start.y + offsetY, durationY)
                    .SetLoops(-1)
                    .SetEase(Lib::Easing::EasingFunctions::Wiggle)
                    .SetEaseSettings(periodsY.x, periodsY.y)
-                   .SetDrift(Drifts(offsetY, durationY, periodsY));
+                   .SetDrift(DriftSeconds(offsetY, durationY, periodsY));
   }
 }
 

@@ -17,10 +17,11 @@ class RectTransform;
 
 class Wiggle : public Engine::Component {
  public:
-  // Reference pixels a second under which the wobble may be drawn at a few frames a second
-  // (engine/core/Activity.h): a step of under two pixels.
-  static constexpr float DRIFT_SPEED = 16.0f;
-  static bool Drifts(float offset, float duration, Engine::Vec2 periods);
+  // Reference pixels a second up to which the wobble may be drawn a frame per pixel of it
+  // (engine/core/Activity.h); faster, every refresh.
+  static constexpr float DRIFT_SPEED = 30.0f;
+  // The seconds between the frames a wobble needs; 0 when it needs every refresh.
+  static float DriftSeconds(float offset, float duration, Engine::Vec2 periods);
 
   bool runOnStart = true;
   float startUpDelay = 0.0f;

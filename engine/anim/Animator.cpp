@@ -32,19 +32,24 @@ std::string ReplaceSkin(const std::string& name, const std::string& skin) {
   return result;
 }
 
-// The fastest change a track may make per second and still be drawn at a few frames a
-// second (Activity::Drifting): under half a pixel a tenth of a second on a piece a unit tall.
-float DriftLimit(AnimatedProperty property, bool userInterface) {
+// Pixels of the reference screen a change of one moves: a scene unit is 100 of them, a
+// part is taken as a unit across (scale, and rotation at its edge), and an opacity step of
+// 1 % as a pixel. Steps and switches are never a drift.
+float PixelsPerChange(AnimatedProperty property, bool userInterface) {
+  constexpr float UNIT = 100.0f;
   switch (property) {
-    case AnimatedProperty::Position: return userInterface ? 4.0f : 0.04f;
-    case AnimatedProperty::Scale: return 0.04f;
-    case AnimatedProperty::Rotation: return 2.0f;
-    case AnimatedProperty::Opacity: return 0.04f;
+    case AnimatedProperty::Position: return userInterface ? 1.0f : UNIT;
+    case AnimatedProperty::Scale: return UNIT;
+    case AnimatedProperty::Rotation: return UNIT * 0.5f * 3.14159265f / 180.0f;
+    case AnimatedProperty::Opacity: return 100.0f;
     case AnimatedProperty::Sprite:
     case AnimatedProperty::Active: return 0.0f;
   }
   return 0.0f;
 }
+
+// Faster than this many pixels a second, a track needs every refresh.
+constexpr float DRIFT_PIXELS_PER_SECOND = 30.0f;
 
 float Change(const AnimationTrack& track, const AnimationKey& from, const AnimationKey& to) {
   switch (track.property) {
@@ -147,7 +152,7 @@ Activity Animator::NextActivity(double unscaledNow, float timeScale) const {
   }
   const double local = loops ? std::fmod(time_, length) : time_;
   double still = length;  // a pass's end may change the pose or raise events
-  bool drifting = false;
+  double driftSpeed = -1.0;  // pixels a second of the fastest drifting track
   for (std::size_t i = 0; i < state_->tracks.size(); ++i) {
     const AnimationTrack& track = state_->tracks[i];
     const std::vector<AnimationKey>& keys = track.keys;
@@ -171,10 +176,11 @@ Activity Animator::NextActivity(double unscaledNow, float timeScale) const {
     }
     const bool userInterface = i < targets_.size() && targets_[i].rect.Get() != nullptr;
     const float span = std::max(to.time - from.time, 1e-6f);
-    if (change / span > DriftLimit(track.property, userInterface)) {
+    const double speed = static_cast<double>(change / span * PixelsPerChange(track.property, userInterface)) * rate;
+    if (speed <= 0.0 || speed > DRIFT_PIXELS_PER_SECOND) {
       return Activity::Moving();
     }
-    drifting = true;
+    driftSpeed = std::max(driftSpeed, speed);
     still = std::min(still, static_cast<double>(to.time));
   }
   for (const AnimationEvent& event : state_->events) {
@@ -184,7 +190,7 @@ Activity Animator::NextActivity(double unscaledNow, float timeScale) const {
     }
   }
   const Activity until = Activity::Until(unscaledNow + std::max(still - local, 0.0) / rate);
-  return drifting ? until.With(Activity::Drifting()) : until;
+  return driftSpeed >= 0.0 ? until.With(Activity::DriftingAt(driftSpeed)) : until;
 }
 
 const std::string& Animator::StateName() const {

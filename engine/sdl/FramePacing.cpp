@@ -37,7 +37,8 @@ FrameSchedule::Plan FrameSchedule::AfterStep(const Activity& activity, double no
   constexpr double TIMER_TOLERANCE = 1e-4;
   const Activity::Kind kind = std::max(activity.GetKind(), previous_.GetKind());
   const bool timerDue = previous_.WakeAt() <= unscaledNow + TIMER_TOLERANCE;
-  const bool driftDue = kind >= Activity::Kind::DRIFTING && now - lastDrawn_ >= DRIFT_SECONDS - TIMER_TOLERANCE;
+  const double drift = std::min(activity.DriftSeconds(), previous_.DriftSeconds());
+  const bool driftDue = drift < Activity::NEVER && now - lastDrawn_ >= drift - TIMER_TOLERANCE;
   Plan plan;
   plan.draw = showing && (mustDraw || kind == Activity::Kind::MOVING || timerDue || driftDue);
   if (plan.draw) {
@@ -56,7 +57,7 @@ FrameSchedule::Plan FrameSchedule::AfterStep(const Activity& activity, double no
     case Activity::Kind::TICKING: plan.paced = true; break;
     case Activity::Kind::DRIFTING:
       plan.paced = false;
-      plan.nextAt = std::min(lastDrawn_ + DRIFT_SECONDS, timerAt);
+      plan.nextAt = std::min(lastDrawn_ + activity.DriftSeconds(), timerAt);
       break;
     case Activity::Kind::RESTING:
       plan.paced = false;

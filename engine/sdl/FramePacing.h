@@ -50,12 +50,12 @@ WaitPlan PlanWait(double now, double until);
 // (core/Activity.h), so that a game with nothing new to show sleeps instead of drawing the
 // same picture again. Moving or ticking parts get a step every refresh; the loop draws
 // every frame while something moves, the frame after it stopped, a frame a timer asked
-// for and one after any event; drifting parts get a frame every DRIFT_SECONDS; at rest the
+// for and one after any event; drifting parts get a frame as often as the fastest drift
+// asks (Activity::DriftSeconds), ticking ones too; at rest the
 // loop waits for an event or the next timer. A hidden window draws nothing and steps only
 // every HIDDEN_SECONDS (sooner for a timer), so the game's timers still run.
 class FrameSchedule {
  public:
-  static constexpr double DRIFT_SECONDS = 0.1;
   static constexpr double HIDDEN_SECONDS = 0.5;
   // Even at rest the loop looks again this often, should a part have said too little.
   static constexpr double LONGEST_SLEEP_SECONDS = 1.0;
@@ -74,7 +74,7 @@ class FrameSchedule {
 
  private:
   Activity previous_ = Activity::Resting();
-  double lastDrawn_ = -DRIFT_SECONDS;
+  double lastDrawn_ = 0.0;
 };
 
 }  // namespace Engine

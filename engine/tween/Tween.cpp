@@ -76,7 +76,7 @@ Activity Tween::NextActivity(double unscaledNow, float timeScale) const {
   if (!unscaledTime && timeScale <= 0.0f) {
     return Activity::Resting();
   }
-  return drift ? Activity::Drifting() : Activity::Moving();
+  return driftSeconds > 0.0f ? Activity::Drifting(driftSeconds) : Activity::Moving();
 }
 
 bool Tween::Advance(float seconds) {

@@ -58,9 +58,9 @@ class Tween {
 
   float delay = 0.0f;
   int loops = 1;  // -1: forever
-  // Moves so little in a tenth of a second that a few frames a second show it as smoothly
-  // as every refresh would (a slow bob of a few pixels): the window loop may draw it so.
-  bool drift = false;
+  // Above 0: moves so slowly that a frame every driftSeconds shows it as smoothly as every
+  // refresh would (a slow bob of a few pixels), and the window loop may draw it so.
+  float driftSeconds = 0.0f;
   bool kept = false;
   bool paused = false;
   bool unscaledTime = false;

@@ -51,9 +51,9 @@ TweenHandle& TweenHandle::From() {
   return *this;
 }
 
-TweenHandle& TweenHandle::SetDrift(bool drift) {
+TweenHandle& TweenHandle::SetDrift(float frameSeconds) {
   if (Tween* tween = Get()) {
-    tween->drift = drift;
+    tween->driftSeconds = frameSeconds;
   }
   return *this;
 }

@@ -107,7 +107,7 @@ TEST(Activity, TheRuntimeReportsTheLiveliestPartAndTheEarliestTimer) {
        Activity::Moving()},
       {"an animation breathing slowly until its next key",
        [](SceneObject& o) { Animate(o, "scale", "[[0, [1, 1]], [1.2, [1.03, 0.97]], [2.4, [1, 1]]]", true, 2.4f); },
-       Activity::Drifting().With(Activity::Until(1.2))},
+       Activity::DriftingAt(2.5).With(Activity::Until(1.2))},
       {"an animation holding its pose until its next key",
        [](SceneObject& o) { Animate(o, "rotation", "[[0, 0], [2, 0], [2.5, 90]]", true, 3.0f); },
        Activity::Until(2.0)},
@@ -122,6 +122,11 @@ TEST(Activity, TheRuntimeReportsTheLiveliestPartAndTheEarliestTimer) {
     host.StepFrames(static_cast<int>(c.seconds / FRAME + 0.5f), FRAME);
     const Activity reported = host.GetRuntime().NextActivity();
     EXPECT_EQ(reported.GetKind(), c.expected.GetKind());
+    if (c.expected.DriftSeconds() == Activity::NEVER) {
+      EXPECT_EQ(reported.DriftSeconds(), Activity::NEVER);
+    } else {
+      EXPECT_NEAR(reported.DriftSeconds(), c.expected.DriftSeconds(), 1e-3);
+    }
     if (c.expected.WakeAt() == Activity::NEVER) {
       EXPECT_EQ(reported.WakeAt(), Activity::NEVER);
     } else {

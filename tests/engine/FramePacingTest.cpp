@@ -71,7 +71,7 @@ using Engine::Activity;
 using Engine::FrameSchedule;
 
 constexpr double REFRESH = 1.0 / 60.0;
-constexpr double DRIFT = FrameSchedule::DRIFT_SECONDS;
+constexpr double DRIFT = Activity::DRIFT_SECONDS;
 
 struct Frame {
   double now;  // the loop's clock; the game's unscaled clock reads the same here
@@ -91,7 +91,7 @@ struct FrameRun {
 
 TEST(FrameSchedule, DrawsWhatChangesAndSleepsUntilTheNextChange) {
   const Activity moving = Activity::Moving();
-  const Activity ticking = Activity::Ticking();
+  const Activity ticking = Activity::Ticking().With(Activity::Drifting());
   const Activity drifting = Activity::Drifting();
   const Activity resting = Activity::Resting();
   const FrameRun runs[] = {
@@ -109,6 +109,13 @@ TEST(FrameSchedule, DrawsWhatChangesAndSleepsUntilTheNextChange) {
        {{0.0, ticking, true, true, true, true},
         {REFRESH, ticking, true, false, false, true},
         {DRIFT, ticking, true, false, true, true}}},
+      {"the fastest drift sets the pace",
+       {{0.0, drifting.With(Activity::Drifting(0.04)), true, true, true, false, 0.04},
+        {0.04, drifting.With(Activity::Drifting(0.04)), true, false, true, false, 0.08}}},
+      {"ticking without a drift draws only what moves",
+       {{0.0, Activity::Ticking(), true, true, true, true},
+        {1.0, Activity::Ticking(), true, false, false, true},
+        {1.0 + REFRESH, moving, true, false, true, true}}},
       {"a timer wakes the loop and its frame is drawn",
        {{0.0, Activity::Until(0.8), true, true, true, false, 0.8},
         {0.8, resting, true, false, true, false, 0.8 + FrameSchedule::LONGEST_SLEEP_SECONDS}}},
