@@ -86,7 +86,7 @@ measure() {
   kill "$running" 2>/dev/null || true
   wait "$running" 2>/dev/null || true
   running=""
-  awk -v label="$label" -v cpu=$((cpu1 - cpu0)) -v x=$((x1 - x0)) -v sw=$((sw1 - sw0)) -v pss="$pss" \
+  awk -v label="$label" -v cpu=$((cpu1 - cpu0)) -v x=$((x1 - x0)) -v sw=$((sw1 > sw0 ? sw1 - sw0 : 0)) -v pss="$pss" \
     -v ticks="$ticks" -v seconds="$seconds" 'BEGIN {
       printf "| %s | %.2f %% | %.2f %% | %.0f | %s MiB |\n", label, 100 * cpu / ticks / seconds,
         100 * x / ticks / seconds, sw / seconds, pss }'
