@@ -51,7 +51,8 @@ class GameScreen {
     host_.GetRuntime().LoadSceneNow(GAME_SCENE);
     // Ten seconds of game time are far more than any level's entrance.
     constexpr int MOST_FRAMES = 600;
-    for (int frame = 0; frame < MOST_FRAMES && !AtRest(); ++frame) {
+    host_.Step(FRAME);  // the field is made in the first frame
+    for (int frame = 1; frame < MOST_FRAMES && !AtRest(); ++frame) {
       host_.Step(FRAME);
     }
   }
