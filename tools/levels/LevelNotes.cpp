@@ -31,3 +31,24 @@ std::vector<std::string> PieceMismatches(const LevelRecord& level) {
   }
   return notes;
 }
+
+std::string LevelRefusal(int index, const LevelRecord& level) {
+  const std::vector<std::string> mismatches = PieceMismatches(level);
+  if (mismatches.empty()) {
+    return {};
+  }
+  std::string refusal = "level " + std::to_string(index) + ": ";
+  for (std::size_t i = 0; i < mismatches.size(); ++i) {
+    refusal += (i == 0 ? "" : "; ") + mismatches[i];
+  }
+  return refusal;
+}
+
+bool ReportRefusal(int index, const LevelRecord& level, std::ostream& err) {
+  const std::string refusal = LevelRefusal(index, level);
+  if (refusal.empty()) {
+    return false;
+  }
+  err << "pairadise-levels: " << refusal << "\n";
+  return true;
+}
