@@ -47,6 +47,8 @@ std::optional<Key> MapKey(SDL_Keycode code) {
     case SDLK_z: return Key::Z;
     case SDLK_r: return Key::R;
     case SDLK_h: return Key::H;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
     case SDLK_TAB: return Key::Tab;
     case SDLK_F11: return Key::F11;
     case SDLK_AC_BACK: return Key::AcBack;
