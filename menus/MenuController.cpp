@@ -25,6 +25,7 @@
 #include "menus/SettingsPanel.h"
 #include "progress/Globals.h"
 #include "progress/MusicPlayer.h"
+#include "progress/Settings.h"
 
 using Lib::Easing::EasingFunctions;
 
@@ -105,6 +106,7 @@ void MenuController::LinkBottomRow() {
 }
 
 void MenuController::Start() {
+  _still = Settings::Instance().ReducedMotion();
   ShowSettings();
   StartEntrance();
   PlayTitleIntro();
@@ -176,6 +178,9 @@ void MenuController::StartEntrance() {
                            .SetEaseSettings(2.0f, 3.0f)
                            .SetKept()
                            .OnComplete([this] { _playBounceTween.Restart(Engine::Random::Range(4.0f, 6.0f)); });
+    if (_still) {
+      _playBounceTween.Rewind();
+    }
   }
   if (_setup.trophyButton != nullptr) {
     _trophyPopTween = Engine::Tweens::Scale(_setup.trophyButton->Object(), ZERO_SCALE, 0.3f)
@@ -211,7 +216,11 @@ Engine::Routine MenuController::TitleIntroCo() {
 Engine::Routine MenuController::TitleCo() {
   co_await Lib::Utils::Yielders::GetWaitForSeconds(TITLE_INTRO_TIME);
   if (_setup.head != nullptr) {
-    Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1);
+    _headRest = _setup.head->AnchoredPosition();
+    _headMade = true;
+    if (!_still) {
+      StartHeadBob();
+    }
   }
   if (_setup.leaf != nullptr) {
     _leafTween = Engine::Tweens::Rotation(*_setup.leaf, 10.0f, 1.5f)
@@ -220,6 +229,37 @@ Engine::Routine MenuController::TitleCo() {
                      .SetKept()
                      .SetDelay(2.0f)
                      .OnComplete([this] { _leafTween.Restart(Engine::Random::Range(3.0f, 5.0f)); });
+    if (_still) {
+      _leafTween.Rewind();
+    }
+  }
+}
+
+void MenuController::StartHeadBob() {
+  _headTween = Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1);
+}
+
+// A tween rewound stands at its start value, so the button and the leaf rest as drawn; the
+// head's endless bob is ended and the head put back where the bob began.
+void MenuController::FollowReducedMotion() {
+  const bool still = Settings::Instance().ReducedMotion();
+  if (still == _still || _leaving) {
+    return;
+  }
+  _still = still;
+  if (still) {
+    _playBounceTween.Rewind();
+    _leafTween.Rewind();
+    _headTween.Kill();
+    if (_headMade && _setup.head != nullptr) {
+      _setup.head->SetAnchoredPosition(_headRest);
+    }
+    return;
+  }
+  _playBounceTween.Restart();
+  _leafTween.Restart();
+  if (_headMade && _setup.head != nullptr) {
+    StartHeadBob();
   }
 }
 
@@ -246,6 +286,7 @@ bool MenuController::ClosePressed() {
 }
 
 void MenuController::Update() {
+  FollowReducedMotion();
   if (_started) {
     BuildAchievementRow();
   }
@@ -350,14 +391,18 @@ void MenuController::OnBack() {
   }
   _playPopTween.Restart();
   SetScale(_setup.playButton, ZERO_SCALE);
-  _playBounceTween.Restart();
+  if (!_still) {
+    _playBounceTween.Restart();
+  }
   SetScale(_setup.trophyButton, ZERO_SCALE);
   _trophyPopTween.Restart();
   if (_setup.toggles != nullptr) {
     _setup.toggles->SetPivot({0.0f, 0.5f});
   }
   _togglesTween.Restart();
-  _leafTween.Restart();
+  if (!_still) {
+    _leafTween.Restart();
+  }
   PlayTitleIntro();
 }
 

@@ -4,7 +4,8 @@
 // through the black overlay; back (Escape, the system back key, the gamepad's B) closes the
 // open panel, and on the menu itself quits the game.
 // Everything it drives is set by the scene; keys and the gamepad reach the controls through
-// the engine's focus.
+// the engine's focus. With reduced motion the title's head and leaf and the play button rest
+// after the entrance, and move again when the setting is switched off.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
@@ -91,6 +93,8 @@ class MenuController : public Engine::Component {
   // True from the press of Play on: the menu takes no more input.
   bool Leaving() const { return _leaving; }
   const Engine::TweenHandle& LeafTween() const { return _leafTween; }
+  const Engine::TweenHandle& HeadTween() const { return _headTween; }
+  const Engine::TweenHandle& PlayBounceTween() const { return _playBounceTween; }
   const Setup& Parts() const { return _setup; }
 
  protected:
@@ -109,6 +113,9 @@ class MenuController : public Engine::Component {
   Engine::Routine TitleCo();
   Engine::Routine TitleIntroCo();
   Engine::Routine CloseInfoCo();
+  void StartHeadBob();
+  // The endless motions stand still while reduced motion is on, and go on when it is off.
+  void FollowReducedMotion();
   void FadeIn();
   bool Transitioning() const;
   void CloseInfo();
@@ -125,6 +132,10 @@ class MenuController : public Engine::Component {
   Engine::TweenHandle _trophyPopTween;
   Engine::TweenHandle _togglesTween;
   Engine::TweenHandle _leafTween;
+  Engine::TweenHandle _headTween;
+  bool _still = false;
+  bool _headMade = false;  // the title's motion took over from its intro
+  Engine::Vec2 _headRest;
   Engine::TweenHandle _fadeTween;
   Engine::RoutineId _titleIntroRoutine = 0;
   Engine::AudioSource* _audioSource = nullptr;
