@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -32,6 +34,9 @@ namespace {
 using Achievements = AchievementManager;
 
 constexpr const char* MUSIC_PREFIX = "music/Music";
+constexpr const char* WORLD_NAME_KEY = "world.";
+constexpr const char* LEVEL_TEXT = "game.level";
+constexpr const char* LEVEL_NUMBER_TEXT = "game.level_number";
 
 }  // namespace
 
@@ -78,6 +83,7 @@ void GameController::Start() {
   if (_setup.dialogWin != nullptr) {
     _setup.dialogWin->OnButton.Add(*this, [this](const std::string& name) { OnWinButton(name); });
   }
+  ShowLevelName();
   _musicClip = Engine::Audio::Clip(MUSIC_PREFIX + std::to_string(_world));
   PlayMusic();
   if (!ShowTutorial()) {
@@ -231,6 +237,20 @@ void GameController::ShowMoves(int moves) {
 void GameController::ShowMinMoves(int minMoves) {
   if (_setup.movesMin != nullptr) {
     _setup.movesMin->SetText(std::to_string(minMoves));
+  }
+}
+
+// The bar is narrow: the world's name over the level's number there, on one line elsewhere.
+void GameController::ShowLevelName() {
+  const std::string world = Engine::Localization::Text(WORLD_NAME_KEY + std::to_string(_world));
+  const std::string number = std::to_string(_level + 1);
+  if (_setup.levelName != nullptr) {
+    _setup.levelName->SetText(world + "\n" + Engine::Localization::Format(LEVEL_NUMBER_TEXT, {number}));
+  }
+  for (Engine::Label* label : {_setup.pauseLevelName, _setup.winLevelName}) {
+    if (label != nullptr) {
+      label->SetText(Engine::Localization::Format(LEVEL_TEXT, {world, number}));
+    }
   }
 }
 

@@ -61,6 +61,10 @@ class GameController : public Engine::Component, public GameScreenServices {
     Engine::SceneObject* gameGUI = nullptr;
     Engine::Label* moves = nullptr;
     Engine::Label* movesMin = nullptr;
+    // The level in play: in the bar, and over the pause and win dialogs.
+    Engine::Label* levelName = nullptr;
+    Engine::Label* pauseLevelName = nullptr;
+    Engine::Label* winLevelName = nullptr;
     Engine::CanvasGroup* blackBg = nullptr;
     Sky* sky = nullptr;
     DialogCongrats* dialogCongrats = nullptr;
@@ -118,6 +122,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void LoadLevel(int levelIndex);
   void ShowMoves(int moves);
   void ShowMinMoves(int minMoves);
+  void ShowLevelName();
   int LevelIndex() const { return _world * LEVELS_PER_WORLD + _level; }
   void ShowGameGui(bool shown);
   void BindGuiButton(const char* name, std::function<void()> press);
