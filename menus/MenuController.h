@@ -5,10 +5,12 @@
 // open panel, and on the menu itself quits the game.
 // Everything it drives is set by the scene; keys and the gamepad reach the controls through
 // the engine's focus. With reduced motion the title's head and leaf and the play button rest
-// after the entrance, and move again when the setting is switched off.
+// after the entrance, and move again when the setting is switched off. When the game last
+// went away in the middle of a level, Continue takes it up again where it was.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
+#include "screen/LevelResume.h"
 
 class AchievementDefs;
 class SettingsPanel;
@@ -28,6 +31,7 @@ class Animator;
 class AudioSource;
 class Button;
 class CanvasGroup;
+class Label;
 class RectTransform;
 class SceneObject;
 class Toggle;
@@ -55,6 +59,9 @@ class MenuController : public Engine::Component {
     Engine::SceneObject* infoPanel = nullptr;
     Engine::Button* playButton = nullptr;
     Engine::Button* trophyButton = nullptr;
+    // Shown only with a level to take up again; its caption names the level.
+    Engine::Button* continueButton = nullptr;
+    Engine::Label* continueCaption = nullptr;
     Engine::Button* infoButton = nullptr;
     Engine::Button* settingsButton = nullptr;
     SettingsPanel* settingsPanel = nullptr;
@@ -77,6 +84,7 @@ class MenuController : public Engine::Component {
   void Configure(Setup setup);
 
   void OnPlay();
+  void OnContinue();
   void OnTrophy();
   void OnBack();
   void OnInfoButton();
@@ -106,6 +114,9 @@ class MenuController : public Engine::Component {
   void Bind();
   void LinkBottomRow();
   void ShowSettings();
+  // The level left in the middle, if its file holds one that can still be played.
+  void OfferContinue();
+  void LeaveFor(const char* scene);
   bool BuildAchievementRow();
   void BuildAchievementList();
   void StartEntrance();
@@ -130,6 +141,8 @@ class MenuController : public Engine::Component {
   Engine::TweenHandle _playPopTween;
   Engine::TweenHandle _playBounceTween;
   Engine::TweenHandle _trophyPopTween;
+  Engine::TweenHandle _continuePopTween;
+  std::optional<LevelResume> _resume;
   Engine::TweenHandle _togglesTween;
   Engine::TweenHandle _leafTween;
   Engine::TweenHandle _headTween;

@@ -23,6 +23,7 @@
 #include "scenery/Sky.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
+#include "screen/ResumeKeeper.h"
 #include "screen/UndoAndHint.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
@@ -70,6 +71,8 @@ void GameController::Start() {
   _gameField = std::make_unique<GameField>(*this);
   _undoAndHint = &Object().AddComponent<UndoAndHint>();
   _undoAndHint->Configure(*this, _setup.gameGUI, MoveHistory::RunWide());
+  _resume = &Object().AddComponent<ResumeKeeper>();
+  _resume->Configure(*this, MoveHistory::RunWide());
   LoadLevel(levelIndex);
   if (_setup.dialogPause != nullptr) {
     _setup.dialogPause->SetActions({[this] { PlaySound(SFX_MENU_CLICK); }, [this] { PlayMusic(); },
@@ -108,6 +111,7 @@ void GameController::LoadLevel(int levelIndex) {
   _levelSolution = record->solution;
   _gameField->LoadLevel(*record);
   _undoAndHint->BeginLevel(levelIndex);
+  _resume->BeginLevel(levelIndex);
   for (const std::string& name : _setup.backgrounds[static_cast<std::size_t>(_world)]) {
     Engine::Templates::Instantiate(name, _layers->Background());
   }
@@ -210,6 +214,7 @@ void GameController::OnBoardMove() { _levelStats.IncrementMoves(); }
 void GameController::OnWin() {
   _blockInput = true;
   _won = true;
+  _resume->Forget();
   ShowGameGui(false);
   const int stars = _levelStats.CalculateStars();
   const bool firstTime = LevelProgress::SaveStars(LevelIndex(), stars);

@@ -28,6 +28,7 @@ class DialogTutorial;
 class DialogWin;
 class GameField;
 class Sky;
+class ResumeKeeper;
 class UndoAndHint;
 
 namespace Engine {
@@ -110,6 +111,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   eMode Mode() const;
   const std::vector<int>& LevelSolution() const { return _levelSolution; }
   const Setup& Scene() const { return _setup; }
+  ResumeKeeper& Resume() { return *_resume; }
   // The swipe recogniser's callback: the swipe waits for the next frame's move.
   void OnSwipe(eMove direction) { _swipe = direction; }
 
@@ -165,6 +167,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   LevelStats _levelStats;
   std::unique_ptr<GameField> _gameField;
   UndoAndHint* _undoAndHint = nullptr;
+  ResumeKeeper* _resume = nullptr;
   std::vector<int> _levelSolution;
   SoundEffects _sfx;
   Layers* _layers = nullptr;
