@@ -246,7 +246,7 @@ void LevelsController::Update() {
       FadeNote();
     }
   }
-  const Engine::Vec2 wobble = Wobble();
+  const Engine::Vec2 wobble = Settings::Instance().ReducedMotion() ? Engine::Vec2{} : Wobble();
   switch (_state) {
     case eLevelsState::OUT: {
       const float p = Tick();

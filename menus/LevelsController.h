@@ -5,6 +5,7 @@
 // sign starts its level in the game screen; back returns to the main menu. Both leave
 // through the black overlay, and from the first press that leaves, no other press counts.
 //
+// With reduced motion the shown world's icon rests at its place.
 // Each world's icon shows the stars won in it. A world not open yet still takes a press: it
 // clicks, shakes (not with reduced motion) and a note under it says which win opens it.
 //

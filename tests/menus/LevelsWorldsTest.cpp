@@ -134,13 +134,14 @@ TEST_F(LevelsWorldsTest, AShutWorldClicksShakesAndSaysWhatOpensItByPointerAndKey
   }
 }
 
-TEST_F(LevelsWorldsTest, WithReducedMotionAShutWorldStaysStillButStillSaysWhy) {
+TEST_F(LevelsWorldsTest, WithReducedMotionTheIconsRestAndAShutWorldStillSaysWhy) {
   Settings::Instance().SetReducedMotion(true);
   LevelsController& controller = OpenAndSettle();
   Click(Icon(2).Object());
   EXPECT_TRUE(controller.NoteShown());
-  for (float t = 0.0f; t < WorldIcon::SHAKE_TIME; t += FRAME) {
-    EXPECT_EQ(IconOffset(2), 0.0f);
+  for (float t = 0.0f; t < 3.0f; t += FRAME) {
+    EXPECT_EQ(IconOffset(2), 0.0f) << "no shake";
+    EXPECT_EQ(Icon(0).Rect()->AnchoredPosition(), Icon(0).SavedPosition()) << "no wobble";
     Host().Step(FRAME);
   }
   EXPECT_EQ(NoteText(), "Win the last level of Dusk Town to open the Night Shore.");
