@@ -116,7 +116,18 @@ void ShowGameIcon(SDL_Window* window, const std::shared_ptr<PendingPicture>& dec
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;  // null when drawing into the window's surface
-  SDL_Surface* surface = nullptr;    // the window's, not owned; replaced by SDL on a resize
+  // The window's surface as the software painter last drew into it; SDL replaces it on a
+  // resize and on entering or leaving fullscreen.
+  struct SurfaceShape {
+    SDL_Surface* surface = nullptr;
+    void* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    bool operator==(const SurfaceShape&) const = default;
+  };
+  SurfaceShape painted;
+  bool surfaceReplaced = false;
   std::unique_ptr<Painter> painter;
   SoftwarePainter* softwarePainter = nullptr;  // painter, when it draws into the surface
   // The system may have lost what the window showed (uncovered, resized, shown again): the
@@ -216,19 +227,41 @@ struct Window::Impl {
     return true;
   }
 
-  Painter& CurrentPainter() {
-    if (renderer == nullptr) {
-      SDL_Surface* current = SDL_GetWindowSurface(window);
-      if (current != surface || !painter) {
-        surface = current;
-        auto software = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(surface->pixels), surface->w,
-                                                          surface->h, surface->pitch);
-        softwarePainter = software.get();
-        painter = std::move(software);
-        showWholeSurface = true;
-      }
+  // Null when there is nothing to draw into this frame: SDL could not make the window's
+  // surface (it may at some sizes, or while the display reconfigures).
+  Painter* CurrentPainter() {
+    if (renderer != nullptr) {
+      return painter.get();
     }
-    return *painter;
+    // A resize frees the surface our painter draws into, and SDL often hands out the new
+    // one at the same address: only a surface known to be the same, pixels and shape, is
+    // drawn into again.
+    SDL_Surface* current = SDL_GetWindowSurface(window);
+    if (!IsPaintable(current)) {
+      DropSurfacePainter();
+      return nullptr;
+    }
+    const SurfaceShape shape{current, current->pixels, current->w, current->h, current->pitch};
+    if (surfaceReplaced || !painter || shape != painted) {
+      painted = shape;
+      surfaceReplaced = false;
+      auto software = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(current->pixels), current->w,
+                                                        current->h, current->pitch);
+      softwarePainter = software.get();
+      painter = std::move(software);
+      showWholeSurface = true;
+    }
+    return painter.get();
+  }
+
+  // The window's surface is about to be replaced, or already was: the painter must not
+  // touch its pixels again.
+  void DropSurfacePainter() {
+    if (renderer == nullptr) {
+      painter.reset();
+      softwarePainter = nullptr;
+      surfaceReplaced = true;
+    }
   }
 
   // Sends the window only the boxes the painter drew again: on a still menu that is a small
@@ -318,9 +351,13 @@ bool Window::PumpEvents(InputState& input) {
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_DISPLAY_CHANGED: impl_->FollowDisplay(); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+            impl_->DropSurfacePainter();
+            impl_->showWholeSurface = true;
+            break;
           case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_SIZE_CHANGED: impl_->showWholeSurface = true; break;
+          case SDL_WINDOWEVENT_SHOWN: impl_->showWholeSurface = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -380,7 +417,7 @@ bool Window::PumpEvents(InputState& input) {
   return running;
 }
 
-Painter& Window::GetPainter() { return impl_->CurrentPainter(); }
+Painter* Window::GetPainter() { return impl_->CurrentPainter(); }
 
 void Window::Present() {
   if (impl_->renderer != nullptr) {
@@ -405,6 +442,7 @@ ScreenSize Window::DrawableSize() const {
 }
 
 void Window::ToggleFullscreen() {
+  impl_->DropSurfacePainter();
   impl_->fullscreen = !impl_->fullscreen;
   SDL_SetWindowFullscreen(impl_->window, impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (impl_->fullscreenChanged) {
@@ -435,9 +473,11 @@ bool GameLoop::Step() {
     if (frames_ == 1) {
       DecodeShownPicturesFirst();
     }
-    DrawFrame(runtime_, window_.GetPainter());
-    window_.Present();
-    firstFrame_.FramePresented();
+    if (Painter* painter = window_.GetPainter()) {
+      DrawFrame(runtime_, *painter);
+      window_.Present();
+      firstFrame_.FramePresented();
+    }
   }
   if (frames_ == 1) {
     ReleaseHeldPictures();
