@@ -109,6 +109,32 @@ void ShowGameIcon(SDL_Window* window, const std::shared_ptr<PendingPicture>& dec
   }
 }
 
+// The displays the environment names that SDL could not open, each with SDL's reason, such
+// as "DISPLAY=:1 (x11 not available)"; empty when it names none. SDL passes over a display
+// it cannot open and keeps no reason, so each is asked for again by its driver.
+std::string RefusedDisplays() {
+  static constexpr struct {
+    const char* variable;
+    const char* driver;
+  } DISPLAYS[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+  std::string refused;
+  for (const auto& display : DISPLAYS) {
+    const char* name = SDL_getenv(display.variable);
+    if (name == nullptr || *name == '\0') {
+      continue;
+    }
+    SDL_ClearError();
+    std::string reason = SDL_VideoInit(display.driver) == 0 ? "SDL opened it only when asked again" : SDL_GetError();
+    SDL_VideoQuit();
+    refused += (refused.empty() ? "" : ", ") + std::string(display.variable) + "=" + name + " (" + reason + ")";
+  }
+  return refused;
+}
+
+// Whether Ctrl+C or SIGTERM came. Once any part of SDL with events is up (the sound is), SDL
+// holds those signals and turns them into a quit event, which only a read of its events sees.
+bool StopAsked() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested(); }
+
 }  // namespace
 
 // Without a graphics card the window is drawn by our software painter into the window's own
@@ -297,8 +323,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   const bool invisible = driver == "offscreen" || driver == "dummy";
   if (invisible && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    error = "Pairadise needs a display and could not find one (no X11 or Wayland session). To run "
-            "without a display, set SDL_VIDEODRIVER=offscreen, or use --screenshot FILE.";
+    const std::string refused = RefusedDisplays();
+    error = refused.empty() ? "Pairadise needs a display and could not find one (no X11 or Wayland session)."
+                            : "Pairadise could not open the display: " + refused + ".";
+    error += " To run without a display, set SDL_VIDEODRIVER=offscreen, or use --screenshot FILE.";
     return nullptr;
   }
   // Touch drives the primary pointer; mouse events made up from touches would double it.
@@ -547,6 +575,11 @@ bool RunOffscreen(Runtime& runtime, int frames, const std::string& pngPath, std:
     return false;
   }
   for (int frame = 0; frame < frames && !runtime.QuitRequested(); ++frame) {
+    if (StopAsked()) {
+      error = "Stopped after " + std::to_string(frame) + " of " + std::to_string(frames) +
+              " frames; no screenshot was saved.";
+      return false;
+    }
     runtime.Step(1.0f / 60.0f);
     DrawFrame(runtime, target->GetPainter());
   }
