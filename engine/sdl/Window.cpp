@@ -153,7 +153,6 @@ struct Window::Impl {
     bool operator==(const SurfaceShape&) const = default;
   };
   SurfaceShape painted;
-  bool surfaceReplaced = false;
   std::unique_ptr<Painter> painter;
   SoftwarePainter* softwarePainter = nullptr;  // painter, when it draws into the surface
   // The system may have lost what the window showed (uncovered, resized, shown again): the
@@ -268,9 +267,8 @@ struct Window::Impl {
       return nullptr;
     }
     const SurfaceShape shape{current, current->pixels, current->w, current->h, current->pitch};
-    if (surfaceReplaced || !painter || shape != painted) {
+    if (!painter || shape != painted) {
       painted = shape;
-      surfaceReplaced = false;
       auto software = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(current->pixels), current->w,
                                                         current->h, current->pitch);
       softwarePainter = software.get();
@@ -286,7 +284,6 @@ struct Window::Impl {
     if (renderer == nullptr) {
       painter.reset();
       softwarePainter = nullptr;
-      surfaceReplaced = true;
     }
   }
 
