@@ -1,4 +1,4 @@
-#include "tools/levels/Generator.h"
+#include "core/generator/Generator.h"
 
 #include <algorithm>
 #include <numeric>
