@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr float FONT_SIZE = 28.0f;
-constexpr Engine::Vec2 TEXT_MARGINS{48.0f, 10.0f};
+constexpr float FONT_SIZE = 26.0f;
+constexpr Engine::Vec2 TEXT_MARGINS{40.0f, 12.0f};
 constexpr Engine::Color TEXT_COLOR{0.29f, 0.18f, 0.17f, 1.0f};
 
 float Smooth(float t) {

@@ -29,7 +29,7 @@ class Notice : public Lib::Singleton::Singleton<Notice> {
   // Over every screen's canvases, the full-screen fades included.
   static constexpr int CANVAS_ORDER = 100;
   static constexpr float TOP_MARGIN = 22.0f;
-  static constexpr Engine::Vec2 PANEL_SIZE{900.0f, 84.0f};
+  static constexpr Engine::Vec2 PANEL_SIZE{1040.0f, 92.0f};
   static constexpr const char* PANEL_SPRITE = "ui/panel_notice";
 
   Notice();
