@@ -110,6 +110,30 @@ bool RemoveStaleTemporary(const std::string& temporary, std::string& error) {
   return true;
 }
 
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__EMSCRIPTEN__)
+// Makes each missing folder of path for the player alone (0700), as the XDG rules ask of a
+// program's data folder, and as SDL made this one before.
+bool MakePrivateFolders(const std::string& path, std::string& error) {
+  for (std::size_t end = path.find('/', 1); ; end = path.find('/', end + 1)) {
+    const std::string part = path.substr(0, end);
+    if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+      error = Reason("cannot create the folder", part);
+      return false;
+    }
+    if (end == std::string::npos) {
+      break;
+    }
+  }
+  std::error_code code;
+  if (!std::filesystem::is_directory(path, code)) {
+    error = "cannot create the folder \"" + path + "\": a file is in the way";
+    errno = ENOTDIR;
+    return false;
+  }
+  return true;
+}
+#endif
+
 }  // namespace
 
 std::optional<std::string> XdgDataHome(const char* xdgDataHome, const char* home) {
@@ -139,7 +163,7 @@ DataFolder FindDataDirectory() {
     }
     // The folder SDL_GetPrefPath("Pairadise", "Pairadise") made, where earlier saves are.
     directory = Join(*base, "Pairadise/Pairadise");
-    if (!CreateDirectories(directory, found.problem)) {
+    if (!MakePrivateFolders(directory, found.problem)) {
       return found;
     }
 #else

@@ -94,6 +94,12 @@ TEST_F(DataFolderTest, TheGamesFolderIsMadeBelowTheBase) {
   EXPECT_TRUE(found.problem.empty()) << found.problem;
   EXPECT_TRUE(std::filesystem::is_directory(found.path));
   EXPECT_EQ(Files::DataDirectory(), found.path);
+  // Each folder it made is the player's alone; the home folder itself is left as it was.
+  for (const char* made :
+       {"/.local", "/.local/share", "/.local/share/Pairadise", "/.local/share/Pairadise/Pairadise"}) {
+    SCOPED_TRACE(made);
+    EXPECT_EQ(std::filesystem::status(home_ + made).permissions(), std::filesystem::perms::owner_all);
+  }
 }
 
 // Without a folder the game has nowhere to save; it must say so, never fall back to ".".

@@ -109,8 +109,8 @@ TEST_F(FilesTest, AFailedWriteLeavesTheSystemsReasonInErrno) {
   const Case cases[] = {
       {"a folder under a file",
        [this](std::string& error) { return Files::CreateDirectories(Path("file") + "/sub", error); }, ENOTDIR},
-      {"a file in a file", [this](std::string& error) { return Files::WriteAtomically(Path("file") + "/f", Bytes("x"), error); },
-       ENOTDIR},
+      {"a file in a file",
+       [this](std::string& error) { return Files::WriteAtomically(Path("file") + "/f", Bytes("x"), error); }, ENOTDIR},
       {"a folder at the temporary name",
        [this](std::string& error) { return Files::WriteAtomically(Path("blocked"), Bytes("x"), error); }, EISDIR},
       {"a full disk before the rename", stoppedWith(ENOSPC), ENOSPC},

@@ -122,7 +122,8 @@ TEST_F(SaveNoticesTest, AFailedSaveIsToldOnceAndTheNextGoodSaveToo) {
     EXPECT_TRUE(save.Save());
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{Engine::Localization::Text("notice.saved_again")});
   }
-  EXPECT_EQ(Engine::Localization::Text("notice.save_failed_disk_full"), "Progress could not be saved: the disk is full");
+  EXPECT_EQ(Engine::Localization::Text("notice.save_failed_disk_full"),
+            "Progress could not be saved: the disk is full");
 }
 
 // A folder where the save's temporary file must go: a real failure, also for root.
