@@ -38,20 +38,20 @@ void SaveGame::Awake() {
     _problem = "there is no folder for the save: " + folder.problem;
     Engine::Log::Error("There is no folder for the save (" + folder.problem +
                        "); the game is played without saving its progress.");
-    SetTrouble(SaveTrouble::NoFolder);
+    SetTrouble(eSaveTrouble::NO_FOLDER);
     return;
   }
   _filePath = Engine::Files::Join(folder.path, FILE_NAME);
 }
 
-Engine::Event<SaveTrouble, SaveTrouble>& SaveGame::TroubleChanged() {
-  static Engine::Event<SaveTrouble, SaveTrouble> event;
+Engine::Event<eSaveTrouble, eSaveTrouble>& SaveGame::TroubleChanged() {
+  static Engine::Event<eSaveTrouble, eSaveTrouble> event;
   return event;
 }
 
-void SaveGame::SetTrouble(SaveTrouble trouble) {
+void SaveGame::SetTrouble(eSaveTrouble trouble) {
   if (trouble != _trouble) {
-    const SaveTrouble before = std::exchange(_trouble, trouble);
+    const eSaveTrouble before = std::exchange(_trouble, trouble);
     TroubleChanged().Invoke(before, trouble);
   }
 }
@@ -159,7 +159,7 @@ bool SaveGame::Save() {
   std::vector<std::uint8_t> bytes = SaveGameStream::Serialise(*_saveGameData);
   if (!_unsaved && FileHolds(bytes)) {
     _problem.clear();
-    SetTrouble(SaveTrouble::None);
+    SetTrouble(eSaveTrouble::NONE);
     return true;
   }
   _fileBytes.reset();
@@ -176,7 +176,7 @@ bool SaveGame::Save() {
   }
   _problem.clear();
   NoteFileHolds(std::move(bytes));
-  SetTrouble(SaveTrouble::None);
+  SetTrouble(eSaveTrouble::NONE);
   return true;
 }
 

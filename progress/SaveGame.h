@@ -22,7 +22,7 @@
 #include "engine/core/Event.h"
 #include "lib/Singleton.h"
 #include "progress/SaveGameData.h"
-#include "progress/SaveTrouble.h"
+#include "progress/eSaveTrouble.h"
 
 class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
  public:
@@ -56,12 +56,12 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   const std::string& Problem() const { return _problem; }
 
   // Why the progress of the run is not on disk: the last save's failure, or no folder at
-  // all; None once a save succeeds. An unreadable file kept from being overwritten is not
+  // all; NONE once a save succeeds. An unreadable file kept from being overwritten is not
   // counted here: the save is held back on purpose, and the log says why.
-  SaveTrouble Trouble() const { return _trouble; }
+  eSaveTrouble Trouble() const { return _trouble; }
   // Raised with the old and the new trouble whenever Trouble() changes. Static, so that a
   // listener can subscribe before the service is created and hear the first load's trouble.
-  static Engine::Event<SaveTrouble, SaveTrouble>& TroubleChanged();
+  static Engine::Event<eSaveTrouble, eSaveTrouble>& TroubleChanged();
 
  protected:
   void Awake() override;
@@ -72,7 +72,7 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   void KeepUnreadable(const std::string& reason);
   bool FileHolds(const std::vector<std::uint8_t>& bytes) const;
   void NoteFileHolds(std::vector<std::uint8_t> bytes);
-  void SetTrouble(SaveTrouble trouble);
+  void SetTrouble(eSaveTrouble trouble);
 
   std::string _filePath;
   std::unique_ptr<::SaveGameData> _saveGameData;
@@ -84,7 +84,7 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   bool _noFolder = false;
   // Why the file and the record differ; empty when they agree.
   std::string _problem;
-  SaveTrouble _trouble = SaveTrouble::None;
+  eSaveTrouble _trouble = eSaveTrouble::NONE;
   // What this run last read from the file or wrote to it, and the file's time of change
   // then; none once the file may hold anything else (deleted, kept aside, unreadable, a
   // write that failed half way).

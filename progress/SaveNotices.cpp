@@ -12,17 +12,17 @@ const int installKey = 0;
 
 }  // namespace
 
-std::optional<std::string_view> NoticeKey(SaveTrouble before, SaveTrouble now) {
+std::optional<std::string_view> NoticeKey(eSaveTrouble before, eSaveTrouble now) {
   switch (now) {
-    case SaveTrouble::None:
-      if (before == SaveTrouble::NoFolder) {
+    case eSaveTrouble::NONE:
+      if (before == eSaveTrouble::NO_FOLDER) {
         return std::nullopt;
       }
       return "notice.saved_again";
-    case SaveTrouble::DiskFull: return "notice.save_failed_disk_full";
-    case SaveTrouble::ReadOnly: return "notice.save_failed_read_only";
-    case SaveTrouble::WriteFailed: return "notice.save_failed";
-    case SaveTrouble::NoFolder: return "notice.no_save_folder";
+    case eSaveTrouble::DISK_FULL: return "notice.save_failed_disk_full";
+    case eSaveTrouble::READ_ONLY: return "notice.save_failed_read_only";
+    case eSaveTrouble::WRITE_FAILED: return "notice.save_failed";
+    case eSaveTrouble::NO_FOLDER: return "notice.no_save_folder";
   }
   return std::nullopt;
 }
@@ -30,7 +30,7 @@ std::optional<std::string_view> NoticeKey(SaveTrouble before, SaveTrouble now) {
 void Install() {
   auto& changed = SaveGame::TroubleChanged();
   changed.Remove(Engine::HandlerKey(&installKey));
-  changed.Add(Engine::HandlerKey(&installKey), [](SaveTrouble before, SaveTrouble now) {
+  changed.Add(Engine::HandlerKey(&installKey), [](eSaveTrouble before, eSaveTrouble now) {
     if (const auto key = NoticeKey(before, now)) {
       Notice::Instance().Show(Engine::Localization::Text(*key));
     }

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string_view>
 
-#include "progress/SaveTrouble.h"
+#include "progress/eSaveTrouble.h"
 
 namespace SaveNotices {
 
 // The text key of the notice for a change of trouble; nothing when there is nothing to say.
-std::optional<std::string_view> NoticeKey(SaveTrouble before, SaveTrouble now);
+std::optional<std::string_view> NoticeKey(eSaveTrouble before, eSaveTrouble now);
 
 // Listens to the save service from now on, including its first load.
 void Install();

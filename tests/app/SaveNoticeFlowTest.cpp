@@ -55,7 +55,7 @@ TEST_F(SaveNoticeFlowTest, AWinThatCannotBeSavedIsToldAndTheNextSavedWinToo) {
   Engine::Files::SetBeforeRenameHook({});
   WinAndChoose(3);
   EXPECT_EQ(NoticeWithin(1.0f), "Progress saved again");
-  EXPECT_EQ(SaveGame::Instance().Trouble(), SaveTrouble::None);
+  EXPECT_EQ(SaveGame::Instance().Trouble(), eSaveTrouble::NONE);
 }
 
 }  // namespace

@@ -25,20 +25,20 @@ constexpr float NOTICE_SECONDS = 2.0f * Notice::FADE_SECONDS + Notice::SHOW_SECO
 
 TEST(SaveNoticeKeys, ThePlayerHearsOfEachChangeThatMatters) {
   struct Case {
-    SaveTrouble before;
-    SaveTrouble now;
+    eSaveTrouble before;
+    eSaveTrouble now;
     std::optional<std::string_view> key;
   };
   const Case cases[] = {
-      {SaveTrouble::None, SaveTrouble::DiskFull, "notice.save_failed_disk_full"},
-      {SaveTrouble::None, SaveTrouble::ReadOnly, "notice.save_failed_read_only"},
-      {SaveTrouble::None, SaveTrouble::WriteFailed, "notice.save_failed"},
-      {SaveTrouble::None, SaveTrouble::NoFolder, "notice.no_save_folder"},
-      {SaveTrouble::DiskFull, SaveTrouble::None, "notice.saved_again"},
-      {SaveTrouble::ReadOnly, SaveTrouble::None, "notice.saved_again"},
-      {SaveTrouble::WriteFailed, SaveTrouble::None, "notice.saved_again"},
-      {SaveTrouble::DiskFull, SaveTrouble::ReadOnly, "notice.save_failed_read_only"},
-      {SaveTrouble::NoFolder, SaveTrouble::None, std::nullopt},
+      {eSaveTrouble::NONE, eSaveTrouble::DISK_FULL, "notice.save_failed_disk_full"},
+      {eSaveTrouble::NONE, eSaveTrouble::READ_ONLY, "notice.save_failed_read_only"},
+      {eSaveTrouble::NONE, eSaveTrouble::WRITE_FAILED, "notice.save_failed"},
+      {eSaveTrouble::NONE, eSaveTrouble::NO_FOLDER, "notice.no_save_folder"},
+      {eSaveTrouble::DISK_FULL, eSaveTrouble::NONE, "notice.saved_again"},
+      {eSaveTrouble::READ_ONLY, eSaveTrouble::NONE, "notice.saved_again"},
+      {eSaveTrouble::WRITE_FAILED, eSaveTrouble::NONE, "notice.saved_again"},
+      {eSaveTrouble::DISK_FULL, eSaveTrouble::READ_ONLY, "notice.save_failed_read_only"},
+      {eSaveTrouble::NO_FOLDER, eSaveTrouble::NONE, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.before) * 10 + static_cast<int>(c.now));
@@ -49,12 +49,12 @@ TEST(SaveNoticeKeys, ThePlayerHearsOfEachChangeThatMatters) {
 TEST(SaveNoticeKeys, WriteErrorsAreToldInThePlayersTerms) {
   struct Case {
     int code;
-    SaveTrouble trouble;
+    eSaveTrouble trouble;
   };
   const Case cases[] = {
-      {ENOSPC, SaveTrouble::DiskFull},   {EDQUOT, SaveTrouble::DiskFull},  {EROFS, SaveTrouble::ReadOnly},
-      {EACCES, SaveTrouble::ReadOnly},   {EPERM, SaveTrouble::ReadOnly},   {EIO, SaveTrouble::WriteFailed},
-      {EISDIR, SaveTrouble::WriteFailed}, {0, SaveTrouble::WriteFailed},
+      {ENOSPC, eSaveTrouble::DISK_FULL},   {EDQUOT, eSaveTrouble::DISK_FULL},  {EROFS, eSaveTrouble::READ_ONLY},
+      {EACCES, eSaveTrouble::READ_ONLY},   {EPERM, eSaveTrouble::READ_ONLY},   {EIO, eSaveTrouble::WRITE_FAILED},
+      {EISDIR, eSaveTrouble::WRITE_FAILED}, {0, eSaveTrouble::WRITE_FAILED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -152,7 +152,7 @@ TEST_F(SaveNoticesTest, AReadOnlyFolderIsToldAsSuch) {
   save.SaveGameData()->tutorialMask = 3;
   EXPECT_FALSE(save.Save());
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
-  EXPECT_EQ(save.Trouble(), SaveTrouble::ReadOnly);
+  EXPECT_EQ(save.Trouble(), eSaveTrouble::READ_ONLY);
   EXPECT_EQ(ShownMessages(), std::vector<std::string>{Engine::Localization::Text("notice.save_failed_read_only")});
 }
 
@@ -173,7 +173,7 @@ TEST(SaveWithoutAFolder, ThePlayerIsToldOnceAndNothingIsWrittenAnywhere) {
     save.Load();
     ASSERT_NE(save.SaveGameData(), nullptr);
     EXPECT_EQ(save.SaveGameData()->levelSave[0]->stars, 0);
-    EXPECT_EQ(save.Trouble(), SaveTrouble::NoFolder);
+    EXPECT_EQ(save.Trouble(), eSaveTrouble::NO_FOLDER);
     EXPECT_FALSE(save.MatchesFile());
     save.SaveGameData()->levelSave[0]->stars = 3;
     EXPECT_FALSE(save.Save());
