@@ -18,6 +18,7 @@
 #include "menus/SettingsPanel.h"
 #include "screen/SceneParts.h"
 #include "screen/SoundEffects.h"
+#include "screen/dialogs/ControlsPage.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void BuildMenuScene() {
   SceneObject* trophyPanel = Engine::Templates::Instantiate("Trophy Panel", &panels);
   SceneObject* infoPanel = Engine::Templates::Instantiate("Info Panel", &panels);
   SceneObject* settingsPanel = Engine::Templates::Instantiate("Settings Panel", &panels);
+  SceneObject* controlsPage = Engine::Templates::Instantiate(ControlsPage::PREFAB, &panels);
   SceneObject& overlayCanvas = Canvas("Overlay", OVERLAY_CANVAS_ORDER);
   SceneObject* overlay = Engine::Templates::Instantiate("Black Overlay", &overlayCanvas);
 
@@ -59,6 +61,9 @@ void BuildMenuScene() {
   setup.menuPanel = menuPanel;
   setup.trophyPanel = trophyPanel;
   setup.infoPanel = infoPanel;
+  setup.infoControlsButton = Part<Engine::Button>(infoPanel, "Controls");
+  setup.infoBackButton = Part<Engine::Button>(infoPanel, "Back");
+  setup.controlsPage = controlsPage != nullptr ? &controlsPage->AddComponent<ControlsPage>() : nullptr;
   setup.playButton = Part<Engine::Button>(menuPanel, "Play");
   setup.trophyButton = Part<Engine::Button>(menuPanel, "Trophy");
   setup.infoButton = Part<Engine::Button>(menuPanel, "Info");

@@ -412,12 +412,19 @@ void Window::ToggleFullscreen() {
   }
 }
 
+bool Window::Fullscreen() const { return impl_->fullscreen; }
+
 double Window::NowSeconds() const { return Impl::Seconds(); }
 
 GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
     : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {
   HoldPicturesAsAsked();
+#if !defined(__EMSCRIPTEN__)
+  runtime.SetFullscreenSwitch([&window](bool) { window.ToggleFullscreen(); }, [&window] { return window.Fullscreen(); });
+#endif
 }
+
+GameLoop::~GameLoop() { runtime_.SetFullscreenSwitch({}, {}); }
 
 bool GameLoop::Step() {
   if (maxFrames_ > 0 && frames_ >= maxFrames_) {

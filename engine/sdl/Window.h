@@ -45,6 +45,7 @@ class Window {
   void WaitForEvents(double seconds);
   ScreenSize DrawableSize() const;
   void ToggleFullscreen();
+  bool Fullscreen() const;
   double NowSeconds() const;
 
  private:
@@ -58,7 +59,12 @@ class Window {
 // once per display refresh.
 class GameLoop {
  public:
+  // On the desktop the game may switch the window to fullscreen and back while it runs
+  // (Application::SetFullscreen); the browser's page decides that itself.
   GameLoop(Runtime& runtime, Window& window, int maxFrames);
+  ~GameLoop();
+  GameLoop(const GameLoop&) = delete;
+  GameLoop& operator=(const GameLoop&) = delete;
 
   // Reads the input, steps the game by the time since the last frame and draws it; false
   // once the game is over: the window closed, the game asked to quit (Application::Quit),

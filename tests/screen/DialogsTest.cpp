@@ -388,7 +388,7 @@ TEST_F(DialogsTest, EveryButtonDialogListsItsControlsWithADefaultAndABack) {
   };
   const Case cases[] = {
       {"Dialog Win", {"Levels", "Replay", "Next"}, "Next", "Levels", 0},
-      {"Dialog Pause", {"Sound", "Music", "Continue", "Replay", "Levels"}, "Continue", "Continue", 2},
+      {"Dialog Pause", {"Sound", "Music", "Continue", "Replay", "Levels", "Controls"}, "Continue", "Continue", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prefab);
