@@ -424,8 +424,6 @@ GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
 #endif
 }
 
-GameLoop::~GameLoop() { runtime_.SetFullscreenSwitch({}, {}); }
-
 bool GameLoop::Step() {
   if (maxFrames_ > 0 && frames_ >= maxFrames_) {
     return false;
@@ -501,6 +499,8 @@ void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> windo
   if (atGameEnd) {
     atGameEnd();
   }
+  // What is left of the game no longer reaches the window.
+  runtime->SetFullscreenSwitch({}, {});
   window.reset();
   runtime.reset();
 }

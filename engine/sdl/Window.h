@@ -60,11 +60,9 @@ class Window {
 class GameLoop {
  public:
   // On the desktop the game may switch the window to fullscreen and back while it runs
-  // (Application::SetFullscreen); the browser's page decides that itself.
+  // (Application::SetFullscreen) until the loop's end; the browser's page decides that
+  // itself.
   GameLoop(Runtime& runtime, Window& window, int maxFrames);
-  ~GameLoop();
-  GameLoop(const GameLoop&) = delete;
-  GameLoop& operator=(const GameLoop&) = delete;
 
   // Reads the input, steps the game by the time since the last frame and draws it; false
   // once the game is over: the window closed, the game asked to quit (Application::Quit),

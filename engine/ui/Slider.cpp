@@ -66,6 +66,18 @@ void Slider::Update() {
   if (!Input::PointerHeld()) {
     dragging_ = false;  // this frame's release still sets the value
   }
+  FollowPointer();
+}
+
+void Slider::Click() {
+  // A press and its release in one frame (a quick tap) is only a click: it too puts the
+  // value under the pointer. A click by Enter changes nothing.
+  if (Input::PointerUp() && IsPressable()) {
+    FollowPointer();
+  }
+}
+
+void Slider::FollowPointer() {
   const std::optional<UiPlace> place = PlaceOf(Object());
   if (!place) {
     return;

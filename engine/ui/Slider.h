@@ -30,8 +30,7 @@ class Slider : public Selectable {
   // value did not change (at that end already, or not pressable).
   bool StepBy(int steps);
 
-  // A click (a press let go, Enter) changes nothing by itself: the press did.
-  void Click() override {}
+  void Click() override;
 
   // Members: "value", "step", "fill" and "handle" (child paths), "interactable", "target",
   // "defaultFocus", "backControl".
@@ -43,6 +42,7 @@ class Slider : public Selectable {
 
  private:
   void ShowValue();
+  void FollowPointer();
   RectTransform* Child(const std::string& path) const;
 
   float value_ = 1.0f;

@@ -153,9 +153,14 @@ TEST_F(SettingsPanelTest, ThePointerSetsAVolumeWhereItPressesAndDrags) {
   host_.Step(FRAME);
   EXPECT_NEAR(Settings::Instance().Values().musicVolume, 0.8f, 0.01f) << "let go, it stays";
   EXPECT_FLOAT_EQ(Settings::Instance().Values().soundVolume, 1.0f);
+  // A tap whose press and release come in one frame.
+  host_.PointerPress(at(0.2f));
+  host_.PointerRelease(at(0.2f));
+  host_.Step(FRAME);
+  EXPECT_NEAR(Settings::Instance().Values().musicVolume, 0.2f, 0.01f);
   Settings::Instance().Reset();
   Settings::Instance().Load();
-  EXPECT_NEAR(Settings::Instance().Values().musicVolume, 0.8f, 0.01f);
+  EXPECT_NEAR(Settings::Instance().Values().musicVolume, 0.2f, 0.01f);
 }
 
 // Fullscreen is offered only where the window can switch; the switch goes to the window.
