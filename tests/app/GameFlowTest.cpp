@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "achievements/AchievementManager.h"
@@ -536,6 +537,8 @@ struct PopUpPress {
   const char* name;
   bool click;  // else Return on the focused button
 };
+
+void PrintTo(const PopUpPress& press, std::ostream* out) { *out << press.name; }
 
 class PopUpPressTest : public GameFlowTest, public ::testing::WithParamInterface<PopUpPress> {};
 
