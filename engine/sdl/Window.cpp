@@ -483,7 +483,8 @@ GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
     : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {
   HoldPicturesAsAsked();
 #if !defined(__EMSCRIPTEN__)
-  runtime.SetFullscreenSwitch([&window](bool) { window.ToggleFullscreen(); }, [&window] { return window.Fullscreen(); });
+  runtime.SetFullscreenSwitch([&window](bool) { window.ToggleFullscreen(); },
+                              [&window] { return window.Fullscreen(); });
 #endif
 }
 

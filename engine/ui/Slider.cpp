@@ -34,8 +34,8 @@ bool Slider::StepBy(int steps) {
   const float before = value_;
   // Steps land on multiples of the step, so a value dragged in between goes to the next mark.
   const float marks = std::round(value_ / step_ * 1000.0f) / 1000.0f;
-  const float target = (steps > 0 ? std::floor(marks) + static_cast<float>(steps) : std::ceil(marks) + static_cast<float>(steps)) * step_;
-  SetValue(target);
+  const float from = steps > 0 ? std::floor(marks) : std::ceil(marks);
+  SetValue((from + static_cast<float>(steps)) * step_);
   return value_ != before;
 }
 

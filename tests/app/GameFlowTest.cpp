@@ -579,7 +579,9 @@ TEST_P(PopUpPressTest, ThePressThatClosesAnAchievementPopUpLeavesTheWinDialogAlo
 
 INSTANTIATE_TEST_SUITE_P(ClickAndReturn, PopUpPressTest,
                          ::testing::Values(PopUpPress{"Click", true}, PopUpPress{"Return", false}),
-                         [](const ::testing::TestParamInfo<PopUpPress>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<PopUpPress>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // The pop-up sits where the win dialog's stars and title stay in sight.
 TEST_F(GameFlowTest, TheAchievementPopUpLeavesTheWinDialogsStarsInSight) {

@@ -76,7 +76,9 @@ class TextFitTest : public GameSceneFixture {
   static std::map<std::string, std::vector<std::string>> CodeTexts() {
     std::map<std::string, std::vector<std::string>> texts;
     for (int page = 1; page <= DialogTutorial::PAGES_COUNT; ++page) {
-      for (const auto& [key, label] : {std::pair{".title", "Dialog Tutorial/Title"}, std::pair{".text", "Dialog Tutorial/Text"}}) {
+      const std::pair<const char*, const char*> parts[] = {{".title", "Dialog Tutorial/Title"},
+                                                           {".text", "Dialog Tutorial/Text"}};
+      for (const auto& [key, label] : parts) {
         const std::vector<std::string> pageTexts = TextsOf("tutorial." + std::to_string(page) + key);
         texts[label].insert(texts[label].end(), pageTexts.begin(), pageTexts.end());
       }
@@ -85,7 +87,8 @@ class TextFitTest : public GameSceneFixture {
       texts["Dialog Win/Title"].push_back(Engine::Localization::Text("win.title_" + std::to_string(stars)));
     }
     for (int world = 0; world < GameController::WORLDS_COUNT; ++world) {
-      texts["World Name"].push_back(Engine::Localization::Text(LevelsController::WORLD_NAME_KEY + std::to_string(world)));
+      const std::string key = LevelsController::WORLD_NAME_KEY + std::to_string(world);
+      texts["World Name"].push_back(Engine::Localization::Text(key));
     }
     for (const AchievementDefs* defs : Engine::FindAll<AchievementDefs>(true)) {
       for (const AchievementDef& def : defs->Achievements()) {
@@ -98,7 +101,7 @@ class TextFitTest : public GameSceneFixture {
 
   // Every label of the scene with each text it may show; a text that leaves its box fails.
   void CheckScene(const std::string& scene, const std::string& language) {
-    std::map<const Engine::Label*, std::set<std::string>> candidates;
+    std::map<Engine::Label*, std::set<std::string>> candidates;
     for (Engine::Label* label : Engine::FindAll<Engine::Label>(true)) {
       // Every label, the empty ones too: the code may fill them.
       std::set<std::string>& texts = candidates[label];
@@ -108,7 +111,7 @@ class TextFitTest : public GameSceneFixture {
     }
     for (const Lib::UI::LocalizeText* localize : Engine::FindAll<Lib::UI::LocalizeText>(true)) {
       for (const Lib::UI::LocalizationEntry& entry : localize->Entries()) {
-        if (const Engine::Label* label = entry.textComponent.Get()) {
+        if (Engine::Label* label = entry.textComponent.Get()) {
           for (const std::string& text : TextsOf(entry.key)) {
             candidates[label].insert(text);
           }
@@ -125,8 +128,7 @@ class TextFitTest : public GameSceneFixture {
       }
     }
     ASSERT_FALSE(candidates.empty()) << scene;
-    for (const auto& [constLabel, texts] : candidates) {
-      auto* label = const_cast<Engine::Label*>(constLabel);
+    for (const auto& [label, texts] : candidates) {
       const std::optional<Engine::UiPlace> place = Engine::PlaceOf(label->Object());
       if (!place) {
         continue;

@@ -175,7 +175,12 @@ TEST_F(SettingsPanelTest, TheFullscreenSwitchIsShownOnlyWhereTheWindowCanSwitch)
     int switches = 0;
     Engine::Runtime& runtime = host_.GetRuntime();
     if (c.window) {
-      runtime.SetFullscreenSwitch([&](bool on) { fullscreen = on, ++switches; }, [&] { return fullscreen; });
+      runtime.SetFullscreenSwitch(
+          [&](bool on) {
+            fullscreen = on;
+            ++switches;
+          },
+          [&] { return fullscreen; });
     } else {
       runtime.SetFullscreenSwitch({}, {});
     }

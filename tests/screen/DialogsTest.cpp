@@ -273,7 +273,8 @@ TEST_F(DialogsTest, TheFirstPageNamesTheInputLastUsedInEveryLanguage) {
       tutorial.SetAnim(0);
       const std::string title = LabelText(tutorial.Object(), "Title");
       EXPECT_EQ(title, Engine::Localization::Text(std::string("tutorial.1.title") + input.suffix));
-      EXPECT_EQ(LabelText(tutorial.Object(), "Text"), Engine::Localization::Text(std::string("tutorial.1.text") + input.suffix));
+      EXPECT_EQ(LabelText(tutorial.Object(), "Text"),
+                Engine::Localization::Text(std::string("tutorial.1.text") + input.suffix));
       titles.insert(title);
     }
     EXPECT_EQ(titles.size(), inputs.size()) << language << ": two inputs read the same";
