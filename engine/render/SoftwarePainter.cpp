@@ -13,6 +13,8 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/render/ScaledCopies.h"
+
 namespace Engine {
 namespace {
 
@@ -156,6 +158,44 @@ void BlendRun(const std::uint32_t* src, std::uint32_t* dst, int count, const Fac
   }
 }
 
+// a and b premultiplied, mixed as a * (256 - share) + b * share, share from 0 to 256: two
+// channels at a time, each product fitting its sixteen bits. No channel comes out above
+// the alpha, as none was in a or b.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
+  const std::uint32_t keep = 256u - share;
+  const std::uint32_t redBlue = (((a & 0x00ff00ffu) * keep + (b & 0x00ff00ffu) * share) >> 8) & 0x00ff00ffu;
+  const std::uint32_t alphaGreen = (((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * share) & 0xff00ff00u;
+  return redBlue | alphaGreen;
+}
+
+// Where each of `drawn` pixels falls along `source` pixels, for sampling between the two
+// nearest: a drawn pixel's centre maps to the source's, in 16.16 fixed point. Sampled at the
+// same size, each pixel is its source pixel.
+class Sampling {
+ public:
+  struct Sample {
+    int from;
+    int to;               // the next pixel, or from again at the end
+    std::uint32_t share;  // of to, 0 to 256
+  };
+
+  Sampling(int source, int drawn)
+      : last_(source - 1),
+        step_(static_cast<std::int64_t>(source) * 65536 / drawn),
+        start_(step_ / 2 - 32768) {}
+
+  Sample At(int pixel) const {
+    const std::int64_t at = std::max<std::int64_t>(0, start_ + pixel * step_);
+    const int from = std::min(static_cast<int>(at >> 16), last_);
+    return {from, std::min(from + 1, last_), static_cast<std::uint32_t>((at >> 8) & 0xff)};
+  }
+
+ private:
+  int last_;
+  std::int64_t step_;
+  std::int64_t start_;
+};
+
 // The pixel a coordinate falls in, held to a range where the arithmetic on it cannot
 // overflow: a sprite blown up far past the screen has corners millions of pixels out.
 int FloorToPixel(float value) {
@@ -296,6 +336,7 @@ std::uint32_t* SoftwarePainter::Row(int y) const {
 }
 
 void SoftwarePainter::Clear(Color color) {
+  ScaledCopies::NextFrame();
   commands_.clear();
   ResetClip();
   Command fill;
@@ -336,6 +377,8 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
       }
       blit.left = left;
       blit.top = top;
+      blit.width = right - left;
+      blit.height = bottom - top;
       blit.flipX = tr.x < tl.x;
       blit.flipY = bl.y < tl.y;
       blit.tint = ToFactors(tint);
@@ -385,7 +428,7 @@ PixelBox SoftwarePainter::BoxOf(const Command& command) const {
   switch (command.kind) {
     case Command::Kind::Fill: return box;
     case Command::Kind::Blit:
-      box = {command.left, command.top, command.left + command.image->width, command.top + command.image->height};
+      box = {command.left, command.top, command.left + command.width, command.top + command.height};
       break;
     case Command::Kind::Map:
     case Command::Kind::Line: {
@@ -468,6 +511,10 @@ void SoftwarePainter::Fill(const Command& command, const PixelBox& area) const {
 
 void SoftwarePainter::Blit(const Command& command, const PixelBox& area, Band& band) const {
   const PixelImage& image = *command.image;
+  if (image.width != command.width || image.height != command.height) {
+    SampledBlit(command, area, band);
+    return;
+  }
   const Factors& factors = command.tint;
   const int x0 = std::max(command.left, area.left);
   const int x1 = std::min(command.left + image.width, area.right);
@@ -485,6 +532,33 @@ void SoftwarePainter::Blit(const Command& command, const PixelBox& area, Band& b
       src = band.scratch.data();
     }
     BlendRun(src + (x0 - command.left), Row(y) + x0, x1 - x0, factors);
+  }
+}
+
+void SoftwarePainter::SampledBlit(const Command& command, const PixelBox& area, Band& band) const {
+  const PixelImage& image = *command.image;
+  const int x0 = std::max(command.left, area.left);
+  const int x1 = std::min(command.left + command.width, area.right);
+  const int y0 = std::max(command.top, area.top);
+  const int y1 = std::min(command.top + command.height, area.bottom);
+  if (x0 >= x1 || y0 >= y1) {
+    return;
+  }
+  const Sampling across(image.width, command.width);
+  const Sampling down(image.height, command.height);
+  band.scratch.resize(static_cast<std::size_t>(x1 - x0));
+  std::uint32_t* samples = band.scratch.data();
+  for (int y = y0; y < y1; ++y) {
+    const int line = command.flipY ? command.height - 1 - (y - command.top) : y - command.top;
+    const auto [row, next, weight] = down.At(line);
+    const std::uint32_t* above = image.pixels.data() + static_cast<std::ptrdiff_t>(row) * image.width;
+    const std::uint32_t* below = image.pixels.data() + static_cast<std::ptrdiff_t>(next) * image.width;
+    for (int x = x0; x < x1; ++x) {
+      const int column = command.flipX ? command.width - 1 - (x - command.left) : x - command.left;
+      const auto [left, right, share] = across.At(column);
+      samples[x - x0] = Mix(Mix(above[left], above[right], share), Mix(below[left], below[right], share), weight);
+    }
+    BlendRun(samples, Row(y) + x0, x1 - x0, command.tint);
   }
 }
 

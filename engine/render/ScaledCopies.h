@@ -1,0 +1,76 @@
+// The shrunk copies of one picture's regions that the software painter draws. A region
+// drawn at a steady size gets a copy of exactly that size, so it looks as sharp as the
+// picture allows. A region whose drawn size keeps changing (a bounce, a blink, a breathing
+// face) would need a new copy nearly every frame: it is drawn from a few copies at fixed
+// sizes instead, each a quarter of an octave apart, the next larger one sampled down while
+// drawing, so its sizes never outnumber what is kept.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/PixelImage.h"
+
+namespace Engine {
+
+// A rectangle of a picture's pixels.
+struct PixelRegion {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelRegion&, const PixelRegion&) = default;
+};
+
+class ScaledCopies {
+ public:
+  // A new frame is being drawn: sizes are judged steady or changing by frames drawn, so a
+  // game that stops drawing while nothing moves does not count the time it slept.
+  static void NextFrame();
+
+  // The region of picture (whose pixels are whole) for drawing at width x height, each from
+  // one to the region's own: a copy of exactly that size, or, while the region's size is
+  // changing, the copy of the next larger fixed size (at most a quarter of an octave larger
+  // on each side). The whole picture at its own size is whole itself.
+  std::shared_ptr<const PixelImage> Get(const std::shared_ptr<const PixelImage>& whole, const PixelRegion& region,
+                                        int width, int height);
+  void Clear();
+
+  // The fixed size a changing length of at least `length` is drawn from, of one side of
+  // `full` pixels: full * 2^(-k/4) rounded, the smallest that is not under length.
+  static int StepAtLeast(int full, int length);
+
+ private:
+  struct Copy {
+    PixelRegion region;
+    bool onStep = false;  // made at a fixed size for a changing region
+    std::uint64_t lastUsed = 0;
+    std::shared_ptr<const PixelImage> image;
+  };
+  // How long a size of a region has been drawn without a break.
+  struct SizeRun {
+    int width = 0;
+    int height = 0;
+    std::uint64_t since = 0;
+    std::uint64_t last = 0;
+  };
+  struct Region {
+    PixelRegion region;
+    std::uint64_t firstSeen = 0;
+    std::uint64_t lastSeen = 0;
+    std::vector<SizeRun> runs;
+  };
+
+  Region& RegionFor(const PixelRegion& region, std::uint64_t frame);
+  // Whether width x height has been drawn in every frame (give or take a few) for a second.
+  static bool Steady(Region& region, int width, int height, std::uint64_t frame);
+  std::shared_ptr<const PixelImage> Find(const PixelRegion& region, int width, int height, std::uint64_t frame);
+  std::shared_ptr<const PixelImage> Make(const std::shared_ptr<const PixelImage>& whole, const PixelRegion& region,
+                                         int width, int height, bool onStep, std::uint64_t frame);
+
+  std::vector<Copy> copies_;
+  std::vector<Region> regions_;
+};
+
+}  // namespace Engine
