@@ -77,6 +77,9 @@ class SoftwarePainter : public Painter {
     int top;
     int bottom;
     std::vector<std::uint32_t> scratch;
+    // A sampled draw's source columns and the row it samples between two source rows.
+    std::vector<std::uint32_t> columns;
+    std::vector<std::uint32_t> mixedRow;
   };
   class Crew;
 
