@@ -15,7 +15,7 @@ constexpr std::uint64_t STEADY_FRAMES = 20;
 // A size not drawn for more frames than this has left the screen: its run starts again,
 // and a region gone this long that comes back is drawn sharp at once, as when it was new.
 constexpr std::uint64_t BREAK_FRAMES = 4;
-constexpr std::size_t EXACT_PER_REGION = 4;
+constexpr std::size_t EXACT_PER_REGION = 8;
 // Four steps an octave: a picture popping up from a pixel to its full size passes through
 // some thirty of a large region, the smaller ones tiny, and comes back to them next time.
 constexpr std::size_t STEPS_PER_REGION = 32;
