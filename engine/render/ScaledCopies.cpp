@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/render/Shrinking.h"
 
@@ -22,10 +23,26 @@ constexpr std::size_t STEPS_PER_REGION = 32;
 constexpr std::size_t KEPT_COPIES = 96;
 constexpr std::size_t KEPT_REGIONS = 64;
 constexpr std::size_t RUNS_PER_REGION = 8;
+// Copies not drawn for this many frames go, looked for once a second. Longer than a second,
+// so nothing is made again within one.
+constexpr std::uint64_t UNUSED_FRAMES = 180;
+constexpr std::uint64_t SWEEP_FRAMES = 60;
 
 std::uint64_t& FrameNow() {
   static std::uint64_t frame = 1;
   return frame;
+}
+
+// Every cache alive, for the sweep. Kept for the whole run: textures cached in statics may
+// go after every other static at exit.
+struct Caches {
+  std::mutex mutex;
+  std::vector<ScaledCopies*> all;
+};
+
+Caches& AllCaches() {
+  static auto* caches = new Caches();
+  return *caches;
 }
 
 template <typename Entries, typename Test>
@@ -43,7 +60,42 @@ void DropLeastRecent(Entries& entries, Test belongs, std::size_t keep) {
 
 }  // namespace
 
-void ScaledCopies::NextFrame() { ++FrameNow(); }
+ScaledCopies::ScaledCopies() {
+  Caches& caches = AllCaches();
+  const std::lock_guard lock(caches.mutex);
+  caches.all.push_back(this);
+}
+
+ScaledCopies::~ScaledCopies() {
+  Caches& caches = AllCaches();
+  const std::lock_guard lock(caches.mutex);
+  std::erase(caches.all, this);
+}
+
+void ScaledCopies::NextFrame() {
+  const std::uint64_t frame = ++FrameNow();
+  if (frame % SWEEP_FRAMES != 0) {
+    return;
+  }
+  Caches& caches = AllCaches();
+  const std::lock_guard lock(caches.mutex);
+  for (ScaledCopies* cache : caches.all) {
+    cache->DropUnused(frame);
+  }
+}
+
+void ScaledCopies::DropUnused(std::uint64_t frame) {
+  std::erase_if(copies_, [frame](const Copy& copy) { return frame - copy.lastUsed > UNUSED_FRAMES; });
+  std::erase_if(regions_, [frame](const Region& region) { return frame - region.lastSeen > UNUSED_FRAMES; });
+}
+
+std::size_t ScaledCopies::Bytes() const {
+  std::size_t bytes = 0;
+  for (const Copy& copy : copies_) {
+    bytes += copy.image->pixels.size() * sizeof(std::uint32_t);
+  }
+  return bytes;
+}
 
 int ScaledCopies::StepAtLeast(int full, int length) {
   if (length >= full) {
@@ -142,11 +194,6 @@ std::shared_ptr<const PixelImage> ScaledCopies::Get(const std::shared_ptr<const 
     return kept;
   }
   return Make(whole, region, stepWidth, stepHeight, true, frame);
-}
-
-void ScaledCopies::Clear() {
-  copies_.clear();
-  regions_.clear();
 }
 
 }  // namespace Engine

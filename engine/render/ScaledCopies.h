@@ -3,7 +3,8 @@
 // picture allows. A region whose drawn size keeps changing (a bounce, a blink, a breathing
 // face) would need a new copy nearly every frame: it is drawn from a few copies at fixed
 // sizes instead, each a quarter of an octave apart, the next larger one sampled down while
-// drawing, so its sizes never outnumber what is kept.
+// drawing, so its sizes never outnumber what is kept. Copies not drawn for a few seconds
+// (a dialog's pop-in, a picture off the screen) are let go.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,14 @@ struct PixelRegion {
 
 class ScaledCopies {
  public:
+  ScaledCopies();
+  ~ScaledCopies();
+  ScaledCopies(const ScaledCopies&) = delete;
+  ScaledCopies& operator=(const ScaledCopies&) = delete;
+
   // A new frame is being drawn: sizes are judged steady or changing by frames drawn, so a
-  // game that stops drawing while nothing moves does not count the time it slept.
+  // game that stops drawing while nothing moves does not count the time it slept. Now and
+  // then the copies no frame has drawn for a while go.
   static void NextFrame();
 
   // The region of picture (whose pixels are whole) for drawing at width x height, each from
@@ -35,7 +42,8 @@ class ScaledCopies {
   // on each side). The whole picture at its own size is whole itself.
   std::shared_ptr<const PixelImage> Get(const std::shared_ptr<const PixelImage>& whole, const PixelRegion& region,
                                         int width, int height);
-  void Clear();
+  // How many bytes of pixels the copies hold.
+  std::size_t Bytes() const;
 
   // The fixed size a changing length of at least `length` is drawn from, of one side of
   // `full` pixels: full * 2^(-k/4) rounded, the smallest that is not under length.
@@ -62,6 +70,7 @@ class ScaledCopies {
     std::vector<SizeRun> runs;
   };
 
+  void DropUnused(std::uint64_t frame);
   Region& RegionFor(const PixelRegion& region, std::uint64_t frame);
   // Whether width x height has been drawn in every frame (give or take a few) for a second.
   static bool Steady(Region& region, int width, int height, std::uint64_t frame);

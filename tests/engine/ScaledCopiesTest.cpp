@@ -146,4 +146,29 @@ TEST(ScaledCopies, ASizeThatHoldsIsDrawnFromACopyOfExactlyThatSize) {
   }
 }
 
+// A dialog's pop-in leaves a score of copies behind; once nothing has drawn them for a few
+// seconds they go, and the picture shown again is drawn sharp at once.
+TEST(ScaledCopies, CopiesNoFrameDrawsForAFewSecondsGo) {
+  const auto picture = Gradient(200, 150);
+  const PixelRegion whole{0, 0, 200, 150};
+  ScaledCopies copies;
+  for (int frame = 0; frame < 30; ++frame) {
+    ScaledCopies::NextFrame();
+    copies.Get(picture, whole, 20 + frame * 6, 15 + frame * 4);
+  }
+  EXPECT_GT(copies.Bytes(), 0u);
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    ScaledCopies::NextFrame();
+  }
+  EXPECT_GT(copies.Bytes(), 0u) << "gone within two seconds";
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    ScaledCopies::NextFrame();
+  }
+  EXPECT_EQ(copies.Bytes(), 0u);
+  ScaledCopies::NextFrame();
+  const auto copy = copies.Get(picture, whole, 111, 77);
+  EXPECT_EQ(copy->width, 111);
+  EXPECT_EQ(copy->height, 77);
+}
+
 }  // namespace
