@@ -3,7 +3,8 @@
 // drawn offscreen at 1280 x 800 for 20 s of game time after a first second in which the
 // copies the screen needs are made. "shrinks" counts the copies made in those 20 s: pictures
 // whose drawn size keeps changing (a bounce, a breathing face) must not add to it frame by
-// frame. Reads the built content folder.
+// frame, and "made_again_within_1s" counts copies made again within a second of being made
+// before, which should be none. Reads the built content folder.
 //   build/release/bench/bench_picture_copies_bench
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/Shrinking.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Frame.h"
@@ -115,6 +117,7 @@ void BM_ShrinksWhileShowing(benchmark::State& state) {
     showing.Frame();
   }
   const std::uint64_t before = Engine::ShrinksMade();
+  const std::uint64_t madeAgainBefore = Engine::ScaledCopies::MadeAgainWithinASecond();
   double seconds = 0.0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -124,6 +127,8 @@ void BM_ShrinksWhileShowing(benchmark::State& state) {
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["shrinks"] = static_cast<double>(Engine::ShrinksMade() - before);
+  state.counters["made_again_within_1s"] =
+      static_cast<double>(Engine::ScaledCopies::MadeAgainWithinASecond() - madeAgainBefore);
   state.counters["ms_per_frame"] = 1000.0 * seconds / (static_cast<double>(state.iterations()) * MEASURED_FRAMES);
   const char* names[] = {"menu", "level 61 at rest", "level 61 played"};
   state.SetLabel(names[state.range(0)]);

@@ -23,10 +23,17 @@ constexpr std::size_t STEPS_PER_REGION = 32;
 constexpr std::size_t KEPT_COPIES = 96;
 constexpr std::size_t KEPT_REGIONS = 64;
 constexpr std::size_t RUNS_PER_REGION = 8;
-// Copies not drawn for this many frames go, looked for once a second. Longer than a second,
-// so nothing is made again within one.
-constexpr std::uint64_t UNUSED_FRAMES = 180;
+// Copies not drawn for this many frames go, looked for once a second: ten seconds, longer
+// than the pause between a face's blinks or a button's bounces, so those are not made
+// again each time, while a dialog's pop-in lets its copies go soon after.
+constexpr std::uint64_t UNUSED_FRAMES = 600;
 constexpr std::uint64_t SWEEP_FRAMES = 60;
+constexpr std::uint64_t SECOND_FRAMES = 60;
+
+std::uint64_t& MadeAgain() {
+  static std::uint64_t count = 0;
+  return count;
+}
 
 std::uint64_t& FrameNow() {
   static std::uint64_t frame = 1;
@@ -45,8 +52,8 @@ Caches& AllCaches() {
   return *caches;
 }
 
-template <typename Entries, typename Test>
-void DropLeastRecent(Entries& entries, Test belongs, std::size_t keep) {
+template <typename Entries, typename Test, typename Dropped>
+void DropLeastRecent(Entries& entries, Test belongs, std::size_t keep, Dropped dropped) {
   while (static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), belongs)) > keep) {
     auto oldest = entries.end();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
@@ -54,6 +61,7 @@ void DropLeastRecent(Entries& entries, Test belongs, std::size_t keep) {
         oldest = it;
       }
     }
+    dropped(*oldest);
     entries.erase(oldest);
   }
 }
@@ -88,6 +96,8 @@ void ScaledCopies::DropUnused(std::uint64_t frame) {
   std::erase_if(copies_, [frame](const Copy& copy) { return frame - copy.lastUsed > UNUSED_FRAMES; });
   std::erase_if(regions_, [frame](const Region& region) { return frame - region.lastSeen > UNUSED_FRAMES; });
 }
+
+std::uint64_t ScaledCopies::MadeAgainWithinASecond() { return MadeAgain(); }
 
 std::size_t ScaledCopies::Bytes() const {
   std::size_t bytes = 0;
@@ -167,13 +177,22 @@ std::shared_ptr<const PixelImage> ScaledCopies::Make(const std::shared_ptr<const
       height == whole->height) {
     return whole;
   }
+  std::erase_if(gone_, [frame](const Gone& gone) { return frame - gone.made >= SECOND_FRAMES; });
+  MadeAgain() += static_cast<std::uint64_t>(std::count_if(gone_.begin(), gone_.end(), [&](const Gone& gone) {
+    return gone.region == region && gone.width == width && gone.height == height;
+  }));
   auto image =
       std::make_shared<const PixelImage>(Shrunk(*whole, region.x, region.y, region.width, region.height, width, height));
-  copies_.push_back({region, onStep, frame, image});
+  copies_.push_back({region, onStep, frame, frame, image});
+  const auto remember = [this, frame](const Copy& copy) {
+    if (frame - copy.made < SECOND_FRAMES) {
+      gone_.push_back({copy.region, copy.image->width, copy.image->height, copy.made});
+    }
+  };
   DropLeastRecent(
       copies_, [&](const Copy& copy) { return copy.region == region && copy.onStep == onStep; },
-      onStep ? STEPS_PER_REGION : EXACT_PER_REGION);
-  DropLeastRecent(copies_, [](const Copy&) { return true; }, KEPT_COPIES);
+      onStep ? STEPS_PER_REGION : EXACT_PER_REGION, remember);
+  DropLeastRecent(copies_, [](const Copy&) { return true; }, KEPT_COPIES, remember);
   return image;
 }
 

@@ -3,7 +3,7 @@
 // picture allows. A region whose drawn size keeps changing (a bounce, a blink, a breathing
 // face) would need a new copy nearly every frame: it is drawn from a few copies at fixed
 // sizes instead, each a quarter of an octave apart, the next larger one sampled down while
-// drawing, so its sizes never outnumber what is kept. Copies not drawn for a few seconds
+// drawing, so its sizes never outnumber what is kept. Copies not drawn for ten seconds
 // (a dialog's pop-in, a picture off the screen) are let go.
 #pragma once
 
@@ -44,6 +44,10 @@ class ScaledCopies {
                                         int width, int height);
   // How many bytes of pixels the copies hold.
   std::size_t Bytes() const;
+  // How many copies, in this run, were made again within a second of frames of being made
+  // before (let go meanwhile to make room): what a size that defeats the cache shows. The
+  // benchmarks read it; it should stay at none.
+  static std::uint64_t MadeAgainWithinASecond();
 
   // The fixed size a changing length of at least `length` is drawn from, of one side of
   // `full` pixels: full * 2^(-k/4) rounded, the smallest that is not under length.
@@ -53,8 +57,16 @@ class ScaledCopies {
   struct Copy {
     PixelRegion region;
     bool onStep = false;  // made at a fixed size for a changing region
+    std::uint64_t made = 0;
     std::uint64_t lastUsed = 0;
     std::shared_ptr<const PixelImage> image;
+  };
+  // A copy let go to make room, less than a second after it was made.
+  struct Gone {
+    PixelRegion region;
+    int width = 0;
+    int height = 0;
+    std::uint64_t made = 0;
   };
   // How long a size of a region has been drawn without a break.
   struct SizeRun {
@@ -80,6 +92,7 @@ class ScaledCopies {
 
   std::vector<Copy> copies_;
   std::vector<Region> regions_;
+  std::vector<Gone> gone_;
 };
 
 }  // namespace Engine

@@ -146,9 +146,9 @@ TEST(ScaledCopies, ASizeThatHoldsIsDrawnFromACopyOfExactlyThatSize) {
   }
 }
 
-// A dialog's pop-in leaves a score of copies behind; once nothing has drawn them for a few
+// A dialog's pop-in leaves a score of copies behind; once nothing has drawn them for ten
 // seconds they go, and the picture shown again is drawn sharp at once.
-TEST(ScaledCopies, CopiesNoFrameDrawsForAFewSecondsGo) {
+TEST(ScaledCopies, CopiesNoFrameDrawsForTenSecondsGo) {
   const auto picture = Gradient(200, 150);
   const PixelRegion whole{0, 0, 200, 150};
   ScaledCopies copies;
@@ -157,10 +157,10 @@ TEST(ScaledCopies, CopiesNoFrameDrawsForAFewSecondsGo) {
     copies.Get(picture, whole, 20 + frame * 6, 15 + frame * 4);
   }
   EXPECT_GT(copies.Bytes(), 0u);
-  for (int frame = 0; frame < 2 * 60; ++frame) {
+  for (int frame = 0; frame < 9 * 60; ++frame) {
     ScaledCopies::NextFrame();
   }
-  EXPECT_GT(copies.Bytes(), 0u) << "gone within two seconds";
+  EXPECT_GT(copies.Bytes(), 0u) << "gone within nine seconds";
   for (int frame = 0; frame < 2 * 60; ++frame) {
     ScaledCopies::NextFrame();
   }
