@@ -16,6 +16,10 @@ namespace Engine {
 GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
     : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {
   HoldPicturesAsAsked();
+#if !defined(__EMSCRIPTEN__)
+  runtime.SetFullscreenSwitch([&window](bool) { window.ToggleFullscreen(); },
+                              [&window] { return window.Fullscreen(); });
+#endif
 }
 
 bool GameLoop::Step() {
@@ -42,9 +46,11 @@ bool GameLoop::Step() {
     if (frames_ == 1) {
       DecodeShownPicturesFirst();
     }
-    DrawFrame(runtime_, window_.GetPainter());
-    window_.Present();
-    firstFrame_.FramePresented();
+    if (Painter* painter = window_.GetPainter()) {
+      DrawFrame(runtime_, *painter);
+      window_.Present();
+      firstFrame_.FramePresented();
+    }
   }
   if (frames_ == 1) {
     ReleaseHeldPictures();
@@ -105,6 +111,8 @@ void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> windo
   if (atGameEnd) {
     atGameEnd();
   }
+  // What is left of the game no longer reaches the window.
+  runtime->SetFullscreenSwitch({}, {});
   window.reset();
   runtime.reset();
 }

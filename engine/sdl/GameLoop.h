@@ -17,6 +17,9 @@ namespace Engine {
 
 class GameLoop {
  public:
+  // On the desktop the game may switch the window to fullscreen and back while it runs
+  // (Application::SetFullscreen) until the loop's end; the browser's page decides that
+  // itself.
   GameLoop(Runtime& runtime, Window& window, int maxFrames);
 
   // Reads the input, steps the game by the time since the last frame and draws it if there

@@ -37,7 +37,8 @@ class Window {
   bool SawEvents() const;
   // One refresh of the display the window is on, in seconds.
   double RefreshSeconds() const;
-  Painter& GetPainter();
+  // Null when this frame cannot be drawn (the window has no surface at the moment).
+  Painter* GetPainter();
   // Shows the frame, then waits until the display is ready for the next one.
   void Present();
   // Sleeps until the next frame may begin, at the display's pace.
@@ -48,6 +49,7 @@ class Window {
   void WaitForEvents(double seconds);
   ScreenSize DrawableSize() const;
   void ToggleFullscreen();
+  bool Fullscreen() const;
   double NowSeconds() const;
 
  private:
