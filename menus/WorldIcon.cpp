@@ -61,3 +61,7 @@ void WorldIcon::Update() {
   const float swing = std::sin(2.0f * std::numbers::pi_v<float> * SHAKE_RATE * _shakeTime);
   rect->SetAnchoredPosition(_savePosition + Engine::Vec2{SHAKE_PIXELS * fade * swing, 0.0f});
 }
+
+Engine::Activity WorldIcon::UpdateActivity() const {
+  return Shaking() ? Engine::Activity::Moving() : Engine::Activity::Resting();
+}
