@@ -14,8 +14,10 @@
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NoScreenFocus.h"
+#include "engine/ui/PortraitLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFit.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 
@@ -36,6 +38,8 @@ void RegisterEngineComponents() {
   ComponentFactory::Register<RectMask>("RectMask");
   ComponentFactory::Register<ScrollView>("ScrollView");
   ComponentFactory::Register<NoScreenFocus>("NoScreenFocus");
+  ComponentFactory::Register<PortraitLayout>("PortraitLayout");
+  ComponentFactory::Register<SafeAreaFit>("SafeAreaFit");
   ComponentFactory::Register<Animator>("Animator");
   ComponentFactory::Register<AudioSource>("AudioSource");
   ComponentFactory::Register<MusicSource>("MusicSource");
