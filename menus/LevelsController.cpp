@@ -17,6 +17,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PortraitLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "lib/easing/EasingFunctions.h"
 #include "menus/LevelButton.h"
@@ -121,11 +122,15 @@ void LevelsController::CreateSigns() {
 }
 
 void LevelsController::LayOutSigns() {
+  _signsUpright = Engine::PortraitLayout::ScreenUpright();
+  const int columns = _signsUpright ? UPRIGHT_COLUMNS : COLUMNS;
+  const int rows = LEVELS_PER_WORLD / columns;
+  const float rowStep = _signsUpright ? UPRIGHT_ROW_STEP : ROW_STEP;
   for (LevelButton* sign : _signs) {
-    const int row = sign->Id() / COLUMNS;
-    const int column = sign->Id() % COLUMNS;
-    const Engine::Vec2 home{static_cast<float>(column - COLUMNS / 2) * COLUMN_STEP,
-                            static_cast<float>(ROWS / 2 - row) * ROW_STEP};
+    const int row = sign->Id() / columns;
+    const int column = sign->Id() % columns;
+    const Engine::Vec2 home{static_cast<float>(column - columns / 2) * COLUMN_STEP,
+                            static_cast<float>(rows / 2 - row) * rowStep};
     if (auto* rect = sign->Object().GetComponent<Engine::RectTransform>()) {
       rect->SetAnchoredPosition(home);
     }
@@ -213,6 +218,12 @@ void LevelsController::ShowWorldName() {
 }
 
 void LevelsController::Update() {
+  if (_signsUpright != Engine::PortraitLayout::ScreenUpright()) {
+    LayOutSigns();
+    if (_state == eLevelsState::IDLE) {
+      PlaceSigns(1.0f);
+    }
+  }
   const Engine::Vec2 wobble = Wobble();
   switch (_state) {
     case eLevelsState::OUT: {

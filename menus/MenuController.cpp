@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputBlocker.h"
+#include "engine/ui/PortraitLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
@@ -141,19 +142,30 @@ bool MenuController::BuildAchievementRow() {
     _achievementRowsBuilt = defs.size();
     return false;
   }
-  // Rows hang from the top of the list, one under the other.
-  if (auto* rect = row->GetComponent<Engine::RectTransform>()) {
-    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetAnchoredPosition({0.0f, -static_cast<float>(i) * ACHIEVEMENT_ROW_PITCH});
-  }
   const AchievementSave* stats = Globals::Instance().GetAchievementStats(static_cast<int>(i));
   if (auto* item = row->GetComponent<AchievementItem>()) {
     item->SetAchievement(defs[i], stats != nullptr && stats->unlocked, _setup.achievementDisabled);
   }
-  const Engine::Vec2 size = _setup.achievementsPanel->SizeDelta();
-  _setup.achievementsPanel->SetSizeDelta({size.x, static_cast<float>(i + 1) * ACHIEVEMENT_ROW_PITCH});
+  PlaceAchievementRows();
   return true;
+}
+
+void MenuController::PlaceAchievementRows() {
+  if (_setup.achievementsPanel == nullptr) {
+    return;
+  }
+  _rowsUpright = Engine::PortraitLayout::ScreenUpright();
+  const float pitch = _rowsUpright ? UPRIGHT_ACHIEVEMENT_ROW_PITCH : ACHIEVEMENT_ROW_PITCH;
+  const Engine::SceneObject& list = _setup.achievementsPanel->Object();
+  for (std::size_t i = 0; i < list.ChildCount(); ++i) {
+    if (auto* rect = list.Child(i).GetComponent<Engine::RectTransform>()) {
+      rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+      rect->SetPivot({0.5f, 1.0f});
+      rect->SetAnchoredPosition({0.0f, -static_cast<float>(i) * pitch});
+    }
+  }
+  const Engine::Vec2 size = _setup.achievementsPanel->SizeDelta();
+  _setup.achievementsPanel->SetSizeDelta({size.x, static_cast<float>(list.ChildCount()) * pitch});
 }
 
 void MenuController::BuildAchievementList() {
@@ -250,6 +262,9 @@ void MenuController::Update() {
     BuildAchievementRow();
   }
   _started = true;
+  if (_rowsUpright != Engine::PortraitLayout::ScreenUpright()) {
+    PlaceAchievementRows();
+  }
   if (InfoPanelShown() && ClosePressed()) {
     CloseInfo();
   }

@@ -9,12 +9,14 @@
 namespace Engine {
 class Button;
 class Image;
+class PortraitLayout;
 class RectTransform;
 }  // namespace Engine
 
 class WorldIcon : public Engine::Component {
  public:
-  Engine::Vec2 SavedPosition() const { return _savePosition; }
+  // Where the layout of the screen's shape puts it.
+  Engine::Vec2 SavedPosition() const;
   Engine::Image* Image() const { return _image.Get(); }
   Engine::RectTransform* Rect() const { return _rect.Get(); }
   Engine::Button* GetButton() const { return _button.Get(); }
@@ -27,4 +29,5 @@ class WorldIcon : public Engine::Component {
   Engine::Ref<Engine::Image> _image;
   Engine::Ref<Engine::RectTransform> _rect;
   Engine::Ref<Engine::Button> _button;
+  Engine::Ref<Engine::PortraitLayout> _layout;
 };

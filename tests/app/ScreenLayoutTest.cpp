@@ -204,7 +204,7 @@ TEST_F(ScreenLayoutTest, EveryControlAndTextIsBigEnoughOnScreenAndClearOfTheInse
       std::vector<Item> controls;
       std::vector<Item> texts;
       Collect(controls, texts);
-      EXPECT_FALSE(controls.empty());
+      EXPECT_NE(controls.empty(), screen.screen != Screen::TUTORIAL) << "only the tutorial page has no control";
       const bool sizesHold = upright || wideReference || screen.wideFits;
       const UiRect safe = SafeScreen(size);
       for (const Item& control : controls) {
