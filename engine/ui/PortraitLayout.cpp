@@ -32,14 +32,17 @@ void Put(const std::optional<T>& value, Write write) {
 bool PortraitLayout::ScreenUpright() { return Canvas::IsUpright(Runtime::Current().GetScreenSize()); }
 
 void PortraitLayout::SetUpright(const Place& upright) {
-  if (remembered_) {
+  const bool awake = remembered_;
+  if (awake) {
     Apply(false);
   }
   upright_ = upright;
+  wide_ = {};
   remembered_ = false;
   applied_.reset();
-  Remember();
-  Follow();
+  if (awake) {
+    Follow();
+  }
 }
 
 Vec2 PortraitLayout::HomePosition() const {
@@ -51,17 +54,21 @@ Vec2 PortraitLayout::HomePosition() const {
   return rect != nullptr ? rect->AnchoredPosition() : Vec2{};
 }
 
+// A layout configured after it woke (outside a template's construction) still reads the
+// wide place from the object first.
 void PortraitLayout::Configure(const nlohmann::json& json) {
+  Place upright;
   ConfigFields fields(json, "PortraitLayout", Object());
-  fields.Vector2("anchorMin", [this](Vec2 v) { upright_.anchorMin = v; });
-  fields.Vector2("anchorMax", [this](Vec2 v) { upright_.anchorMax = v; });
-  fields.Vector2("pivot", [this](Vec2 v) { upright_.pivot = v; });
-  fields.Vector2("position", [this](Vec2 v) { upright_.position = v; });
-  fields.Vector2("size", [this](Vec2 v) { upright_.size = v; });
-  fields.Float("scale", [this](float v) { upright_.scale = v; });
-  fields.Float("fontSize", [this](float v) { upright_.fontSize = v; });
-  fields.Bool("wrap", [this](bool v) { upright_.wrap = v; });
-  fields.String("sprite", [this](const std::string& v) { upright_.sprite = v; });
+  fields.Vector2("anchorMin", [&upright](Vec2 v) { upright.anchorMin = v; });
+  fields.Vector2("anchorMax", [&upright](Vec2 v) { upright.anchorMax = v; });
+  fields.Vector2("pivot", [&upright](Vec2 v) { upright.pivot = v; });
+  fields.Vector2("position", [&upright](Vec2 v) { upright.position = v; });
+  fields.Vector2("size", [&upright](Vec2 v) { upright.size = v; });
+  fields.Float("scale", [&upright](float v) { upright.scale = v; });
+  fields.Float("fontSize", [&upright](float v) { upright.fontSize = v; });
+  fields.Bool("wrap", [&upright](bool v) { upright.wrap = v; });
+  fields.String("sprite", [&upright](const std::string& v) { upright.sprite = v; });
+  SetUpright(upright);
 }
 
 void PortraitLayout::Awake() { Remember(); }

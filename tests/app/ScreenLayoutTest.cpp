@@ -181,6 +181,44 @@ class ScreenLayoutTest : public GameSceneFixture {
     return outer.Contains(inner.min) && outer.Contains(inner.Max());
   }
 
+  void Check(const Size& size, const ScreenCase& screen) {
+    const bool upright = size.screen.height > size.screen.width;
+    const bool wideReference = size.screen.width >= 1024;
+    std::vector<Item> controls;
+    std::vector<Item> texts;
+    Collect(controls, texts);
+    EXPECT_NE(controls.empty(), screen.screen != Screen::TUTORIAL) << "only the tutorial page has no control";
+    const bool sizesHold = upright || wideReference || screen.wideFits;
+    const UiRect safe = SafeScreen(size);
+    for (const Item& control : controls) {
+      SCOPED_TRACE(control.path);
+      if (sizesHold) {
+        EXPECT_GE(control.screen.size.x, MIN_CONTROL - SLACK);
+        EXPECT_GE(control.screen.size.y, MIN_CONTROL - SLACK);
+      }
+      EXPECT_TRUE(Inside(control.screen, safe)) << control.screen.min.x << "," << control.screen.min.y << " "
+                                                << control.screen.size.x << "x" << control.screen.size.y;
+    }
+    for (const Item& text : texts) {
+      SCOPED_TRACE(text.path);
+      if (sizesHold) {
+        EXPECT_GE(text.screen.size.y, MIN_TEXT - SLACK);
+      }
+      EXPECT_TRUE(Inside({text.screen.min, {text.screen.size.x, 0.0f}}, safe))
+          << text.screen.min.x << "," << text.screen.min.y << " width " << text.screen.size.x;
+    }
+    if (screen.screen == Screen::LEVEL_0 || screen.screen == Screen::LEVEL_61) {
+      const UiRect board = BoardOnScreen(size.screen);
+      EXPECT_TRUE(Inside(board, safe)) << "the board with its margin is on the screen";
+      if (upright) {
+        for (const Item& control : controls) {
+          const UiRect overlap = board.Intersection(control.screen);
+          EXPECT_EQ(overlap.size.x * overlap.size.y, 0.0f) << control.path << " covers the board";
+        }
+      }
+    }
+  }
+
   // The board's largest frame, with its margin, in screen pixels.
   static UiRect BoardOnScreen(const ScreenSize& screen) {
     const auto cameras = Engine::FindAll<Engine::Camera>();
@@ -196,44 +234,27 @@ class ScreenLayoutTest : public GameSceneFixture {
 
 TEST_F(ScreenLayoutTest, EveryControlAndTextIsBigEnoughOnScreenAndClearOfTheInsets) {
   for (const Size& size : SIZES) {
-    const bool upright = size.screen.height > size.screen.width;
-    const bool wideReference = size.screen.width >= 1024;
     for (const ScreenCase& screen : SCREENS) {
       SCOPED_TRACE(std::string(size.name) + " " + screen.name);
       Show(size, screen.screen);
-      std::vector<Item> controls;
-      std::vector<Item> texts;
-      Collect(controls, texts);
-      EXPECT_NE(controls.empty(), screen.screen != Screen::TUTORIAL) << "only the tutorial page has no control";
-      const bool sizesHold = upright || wideReference || screen.wideFits;
-      const UiRect safe = SafeScreen(size);
-      for (const Item& control : controls) {
-        SCOPED_TRACE(control.path);
-        if (sizesHold) {
-          EXPECT_GE(control.screen.size.x, MIN_CONTROL - SLACK);
-          EXPECT_GE(control.screen.size.y, MIN_CONTROL - SLACK);
-        }
-        EXPECT_TRUE(Inside(control.screen, safe)) << control.screen.min.x << "," << control.screen.min.y << " "
-                                                  << control.screen.size.x << "x" << control.screen.size.y;
-      }
-      for (const Item& text : texts) {
-        SCOPED_TRACE(text.path);
-        if (sizesHold) {
-          EXPECT_GE(text.screen.size.y, MIN_TEXT - SLACK);
-        }
-        EXPECT_TRUE(Inside({text.screen.min, {text.screen.size.x, 0.0f}}, safe))
-            << text.screen.min.x << "," << text.screen.min.y << " width " << text.screen.size.x;
-      }
-      if (screen.screen == Screen::LEVEL_0 || screen.screen == Screen::LEVEL_61) {
-        const UiRect board = BoardOnScreen(size.screen);
-        EXPECT_TRUE(Inside(board, safe)) << "the board with its margin is on the screen";
-        if (upright) {
-          for (const Item& control : controls) {
-            EXPECT_EQ(board.Intersection(control.screen).size.x * board.Intersection(control.screen).size.y, 0.0f)
-                << control.path << " covers the board";
-          }
-        }
-      }
+      Check(size, screen);
+    }
+  }
+}
+
+// A window made tall (or wide again) while a screen is shown lays it out anew at once.
+TEST_F(ScreenLayoutTest, AScreenShownWhileTheWindowTurnsTakesTheNewLayout) {
+  const Size& wide = SIZES[4];
+  const Size& upright = SIZES[0];
+  for (const ScreenCase& screen : SCREENS) {
+    SCOPED_TRACE(screen.name);
+    Show(wide, screen.screen);
+    for (const Size* size : {&upright, &wide}) {
+      SCOPED_TRACE(size->name);
+      Engine::SafeArea::Set(size->insets);
+      host_.GetRuntime().SetScreenSize(size->screen);
+      host_.StepSeconds(0.5f, FRAME);
+      Check(*size, screen);
     }
   }
 }
