@@ -118,7 +118,6 @@ void LevelsController::CreateSigns() {
     (*it)->Object().SetSiblingIndex(Engine::Random::Range(0, LEVELS_PER_WORLD));
   }
   LayOutSigns();
-  LinkRowEnds();
 }
 
 void LevelsController::LayOutSigns() {
@@ -136,17 +135,24 @@ void LevelsController::LayOutSigns() {
     }
     sign->SetSavedPosition(home);
   }
+  LinkRowEnds(columns);
 }
 
 // Reading order for the keys: the end of a row goes on to the next one.
-void LevelsController::LinkRowEnds() {
+void LevelsController::LinkRowEnds(int columns) {
   auto button = [this](int id) -> Engine::Button* {
     const auto sign = std::find_if(_signs.begin(), _signs.end(), [id](LevelButton* s) { return s->Id() == id; });
     return sign != _signs.end() ? (*sign)->GetButton() : nullptr;
   };
-  for (int row = 0; row + 1 < ROWS; ++row) {
-    Engine::Button* rowEnd = button(row * COLUMNS + COLUMNS - 1);
-    Engine::Button* nextStart = button((row + 1) * COLUMNS);
+  for (LevelButton* sign : _signs) {
+    if (Engine::Button* signButton = sign->GetButton()) {
+      signButton->SetNavigation(Engine::FocusDirection::Right, nullptr);
+      signButton->SetNavigation(Engine::FocusDirection::Left, nullptr);
+    }
+  }
+  for (int row = 0; row + 1 < LEVELS_PER_WORLD / columns; ++row) {
+    Engine::Button* rowEnd = button(row * columns + columns - 1);
+    Engine::Button* nextStart = button((row + 1) * columns);
     if (rowEnd != nullptr && nextStart != nullptr) {
       rowEnd->SetNavigation(Engine::FocusDirection::Right, nextStart);
       nextStart->SetNavigation(Engine::FocusDirection::Left, rowEnd);

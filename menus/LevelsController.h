@@ -102,7 +102,7 @@ class LevelsController : public Engine::Component {
   // Rows of 7 around the group's centre, the first on top.
   // Gives each sign its home in the grid of the screen's shape.
   void LayOutSigns();
-  void LinkRowEnds();
+  void LinkRowEnds(int columns);
   void SetupSigns();
   void PlaceSigns(float p);
   void ShowWorldIcon(float p, Engine::Vec2 wobble);
