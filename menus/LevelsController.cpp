@@ -17,7 +17,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PortraitLayout.h"
+#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "lib/easing/EasingFunctions.h"
 #include "menus/LevelButton.h"
@@ -121,7 +121,7 @@ void LevelsController::CreateSigns() {
 }
 
 void LevelsController::LayOutSigns() {
-  _signsUpright = Engine::PortraitLayout::ScreenUpright();
+  _signsUpright = (Engine::ShapeLayout::CurrentShape() == Engine::ScreenShape::Upright);
   const int columns = _signsUpright ? UPRIGHT_COLUMNS : COLUMNS;
   const int rows = LEVELS_PER_WORLD / columns;
   const float rowStep = _signsUpright ? UPRIGHT_ROW_STEP : ROW_STEP;
@@ -224,7 +224,7 @@ void LevelsController::ShowWorldName() {
 }
 
 void LevelsController::Update() {
-  if (_signsUpright != Engine::PortraitLayout::ScreenUpright()) {
+  if (_signsUpright != (Engine::ShapeLayout::CurrentShape() == Engine::ScreenShape::Upright)) {
     LayOutSigns();
     if (_state == eLevelsState::IDLE) {
       PlaceSigns(1.0f);

@@ -17,7 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputBlocker.h"
-#include "engine/ui/PortraitLayout.h"
+#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
@@ -154,7 +154,7 @@ void MenuController::PlaceAchievementRows() {
   if (_setup.achievementsPanel == nullptr) {
     return;
   }
-  _rowsUpright = Engine::PortraitLayout::ScreenUpright();
+  _rowsUpright = (Engine::ShapeLayout::CurrentShape() == Engine::ScreenShape::Upright);
   const float pitch = _rowsUpright ? UPRIGHT_ACHIEVEMENT_ROW_PITCH : ACHIEVEMENT_ROW_PITCH;
   const Engine::SceneObject& list = _setup.achievementsPanel->Object();
   for (std::size_t i = 0; i < list.ChildCount(); ++i) {
@@ -262,7 +262,7 @@ void MenuController::Update() {
     BuildAchievementRow();
   }
   _started = true;
-  if (_rowsUpright != Engine::PortraitLayout::ScreenUpright()) {
+  if (_rowsUpright != (Engine::ShapeLayout::CurrentShape() == Engine::ScreenShape::Upright)) {
     PlaceAchievementRows();
   }
   if (InfoPanelShown() && ClosePressed()) {

@@ -9,7 +9,7 @@
 namespace Engine {
 class Button;
 class Image;
-class PortraitLayout;
+class ShapeLayout;
 class RectTransform;
 }  // namespace Engine
 
@@ -29,5 +29,5 @@ class WorldIcon : public Engine::Component {
   Engine::Ref<Engine::Image> _image;
   Engine::Ref<Engine::RectTransform> _rect;
   Engine::Ref<Engine::Button> _button;
-  Engine::Ref<Engine::PortraitLayout> _layout;
+  Engine::Ref<Engine::ShapeLayout> _layout;
 };

@@ -14,7 +14,7 @@
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NoScreenFocus.h"
-#include "engine/ui/PortraitLayout.h"
+#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFit.h"
@@ -38,7 +38,7 @@ void RegisterEngineComponents() {
   ComponentFactory::Register<RectMask>("RectMask");
   ComponentFactory::Register<ScrollView>("ScrollView");
   ComponentFactory::Register<NoScreenFocus>("NoScreenFocus");
-  ComponentFactory::Register<PortraitLayout>("PortraitLayout");
+  ComponentFactory::Register<ShapeLayout>("ShapeLayout");
   ComponentFactory::Register<SafeAreaFit>("SafeAreaFit");
   ComponentFactory::Register<Animator>("Animator");
   ComponentFactory::Register<AudioSource>("AudioSource");

@@ -58,15 +58,12 @@ enum class Screen { MENU, TROPHY, INFO, SETTINGS, LEVELS, LEVEL_0, LEVEL_61, TUT
 struct ScreenCase {
   const char* name;
   Screen screen;
-  // The wide layout, drawn for the 1280 x 800 reference, holds these sizes on the wide
-  // screens only (a phone held sideways has smaller texts in the panels).
-  bool wideFits = true;
 };
 
 const ScreenCase SCREENS[] = {
-    {"menu", Screen::MENU},          {"trophy", Screen::TROPHY, false}, {"info", Screen::INFO, false},
-    {"settings", Screen::SETTINGS, false}, {"levels", Screen::LEVELS},  {"level0", Screen::LEVEL_0},
-    {"level61", Screen::LEVEL_61},   {"tutorial", Screen::TUTORIAL, false}, {"pause", Screen::PAUSE},
+    {"menu", Screen::MENU},         {"trophy", Screen::TROPHY},     {"info", Screen::INFO},
+    {"settings", Screen::SETTINGS}, {"levels", Screen::LEVELS},     {"level0", Screen::LEVEL_0},
+    {"level61", Screen::LEVEL_61},  {"tutorial", Screen::TUTORIAL}, {"pause", Screen::PAUSE},
     {"win", Screen::WIN},
 };
 
@@ -183,27 +180,21 @@ class ScreenLayoutTest : public GameSceneFixture {
 
   void Check(const Size& size, const ScreenCase& screen) {
     const bool upright = size.screen.height > size.screen.width;
-    const bool wideReference = size.screen.width >= 1024;
     std::vector<Item> controls;
     std::vector<Item> texts;
     Collect(controls, texts);
     EXPECT_NE(controls.empty(), screen.screen != Screen::TUTORIAL) << "only the tutorial page has no control";
-    const bool sizesHold = upright || wideReference || screen.wideFits;
     const UiRect safe = SafeScreen(size);
     for (const Item& control : controls) {
       SCOPED_TRACE(control.path);
-      if (sizesHold) {
-        EXPECT_GE(control.screen.size.x, MIN_CONTROL - SLACK);
-        EXPECT_GE(control.screen.size.y, MIN_CONTROL - SLACK);
-      }
+      EXPECT_GE(control.screen.size.x, MIN_CONTROL - SLACK);
+      EXPECT_GE(control.screen.size.y, MIN_CONTROL - SLACK);
       EXPECT_TRUE(Inside(control.screen, safe)) << control.screen.min.x << "," << control.screen.min.y << " "
                                                 << control.screen.size.x << "x" << control.screen.size.y;
     }
     for (const Item& text : texts) {
       SCOPED_TRACE(text.path);
-      if (sizesHold) {
-        EXPECT_GE(text.screen.size.y, MIN_TEXT - SLACK);
-      }
+      EXPECT_GE(text.screen.size.y, MIN_TEXT - SLACK);
       EXPECT_TRUE(Inside({text.screen.min, {text.screen.size.x, 0.0f}}, safe))
           << text.screen.min.x << "," << text.screen.min.y << " width " << text.screen.size.x;
     }

@@ -14,7 +14,7 @@
 #include "engine/prefab/Prefabs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PortraitLayout.h"
+#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/SafeAreaFit.h"
 #include "engine/ui/UiTree.h"
 #include "tests/engine/UiScreen.h"
@@ -60,12 +60,34 @@ const nlohmann::json LABEL = nlohmann::json::parse(R"({
   "components": [
     {"type": "RectTransform", "position": [-200, 40], "size": [300, 60], "anchorMin": [0, 1], "anchorMax": [0, 1]},
     {"type": "Label", "text": "Hello", "size": 24, "wrap": false},
-    {"type": "PortraitLayout", "position": [0, -80], "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
-     "scale": 0.9, "fontSize": 32, "wrap": true}
+    {"type": "ShapeLayout",
+     "upright": {"position": [0, -80], "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "scale": 0.9, "fontSize": 32,
+                 "wrap": true},
+     "short": {"fontSize": 28}}
   ]
 })");
 
-TEST_F(UprightTest, AnObjectTakesItsUprightPlaceWhenTheScreenTurnsAndItsOwnWhenItTurnsBack) {
+struct ShapeCase {
+  ScreenSize screen;
+  float density;
+  Engine::ScreenShape shape;
+};
+
+TEST(ScreenShapeTest, UprightIsTallerThanWideAndShortIsAWideFrameShownSmallInWindowPixels) {
+  const ShapeCase cases[] = {
+      {{1280, 800}, 1.0f, Engine::ScreenShape::Wide},    {{1024, 768}, 1.0f, Engine::ScreenShape::Wide},
+      {{844, 390}, 1.0f, Engine::ScreenShape::Short},    {{2532, 1170}, 3.0f, Engine::ScreenShape::Short},
+      {{2560, 1600}, 2.0f, Engine::ScreenShape::Wide},   {{768, 480}, 1.0f, Engine::ScreenShape::Wide},
+      {{390, 844}, 1.0f, Engine::ScreenShape::Upright},  {{800, 801}, 1.0f, Engine::ScreenShape::Upright},
+      {{800, 800}, 1.0f, Engine::ScreenShape::Wide},
+  };
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
+    EXPECT_EQ(Engine::ShapeLayout::ShapeOf(c.screen, c.density), c.shape);
+  }
+}
+
+TEST_F(UprightTest, AnObjectTakesThePlaceOfEachShapeAsTheScreenTurnsAndItsOwnWhenItIsWideAgain) {
   Engine::SceneObject& object = Engine::SceneObject::Create("Caption", &ui.canvas);
   Engine::Prefabs::Build(object, LABEL);
   auto* rect = object.GetComponent<Engine::RectTransform>();
@@ -90,6 +112,12 @@ TEST_F(UprightTest, AnObjectTakesItsUprightPlaceWhenTheScreenTurnsAndItsOwnWhenI
     EXPECT_EQ(rect->SizeDelta(), (Vec2{300, 60}));
     EXPECT_EQ(label->FontSize(), 32.0f);
     EXPECT_TRUE(label->Wrap());
+    Resize({844, 390});
+    EXPECT_EQ(rect->AnchoredPosition(), (Vec2{-200, 40})) << "what the short place leaves out is the wide place";
+    EXPECT_EQ(rect->AnchorMin(), (Vec2{0, 1}));
+    EXPECT_EQ(rect->LayoutScale(), 1.0f);
+    EXPECT_EQ(label->FontSize(), 28.0f);
+    EXPECT_FALSE(label->Wrap());
   }
 }
 
@@ -109,9 +137,9 @@ TEST_F(UprightTest, AnObjectShownAfterTheScreenTurnedComesUpInTheNewPlace) {
 
 TEST_F(UprightTest, TheLayoutScaleLeavesTheLocalScaleToAnimations) {
   Engine::SceneObject& object = EngineTest::Panel("Dialog", ui.canvas, {400, 200}, {});
-  Engine::PortraitLayout::Place upright;
+  Engine::ShapeLayout::Place upright;
   upright.scale = 0.5f;
-  object.AddComponent<Engine::PortraitLayout>().SetUpright(upright);
+  object.AddComponent<Engine::ShapeLayout>().SetPlaces(upright, {});
   Resize({640, 1136});
   object.SetLocalScale({2.0f, 2.0f, 1.0f});
   const std::optional<Engine::UiPlace> place = Engine::PlaceOf(object);
