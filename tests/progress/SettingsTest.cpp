@@ -110,6 +110,8 @@ struct DamagedCase {
   std::function<void(const SaveTest::TemporaryDataDirectory&)> damage;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
 class DamagedSettingsTest : public SettingsTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 // Whatever is in the way is kept as ".bad", the defaults are used with one warning, and the
