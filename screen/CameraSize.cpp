@@ -40,17 +40,17 @@ std::optional<float> CameraSize::FittedHalfHeight(float aspect) {
   return std::max(SceneFrame::HALF_HEIGHT, SceneFrame::HALF_WIDTH / aspect);
 }
 
-std::optional<float> CameraSize::FittedHalfHeight(Engine::ScreenSize screen, UprightFit fit) {
+std::optional<float> CameraSize::FittedHalfHeight(Engine::ScreenSize screen, eUprightFit fit) {
   if (screen.width <= 0 || screen.height <= 0) {
     return std::nullopt;
   }
-  if (fit == UprightFit::Board && Engine::Canvas::IsUpright(screen)) {
+  if (fit == eUprightFit::BOARD && Engine::Canvas::IsUpright(screen)) {
     return BoardHalfHeight(screen);
   }
   return FittedHalfHeight(static_cast<float>(screen.width) / static_cast<float>(screen.height));
 }
 
-void CameraSize::SetUprightFit(UprightFit fit) {
+void CameraSize::SetUprightFit(eUprightFit fit) {
   _uprightFit = fit;
   Fit();
 }

@@ -15,7 +15,7 @@
 
 class CameraSize : public Engine::Component {
  public:
-  enum class UprightFit { Frame, Board };
+  enum class eUprightFit { FRAME, BOARD };
 
   // Each of the top and bottom bands the game's controls take on an upright screen, in
   // the upright canvas's reference pixels.
@@ -29,9 +29,9 @@ class CameraSize : public Engine::Component {
   // (width over height); none for a screen without area.
   static std::optional<float> FittedHalfHeight(float aspect);
   // The half-height for this screen with the given fit where it is upright.
-  static std::optional<float> FittedHalfHeight(Engine::ScreenSize screen, UprightFit fit);
+  static std::optional<float> FittedHalfHeight(Engine::ScreenSize screen, eUprightFit fit);
 
-  void SetUprightFit(UprightFit fit);
+  void SetUprightFit(eUprightFit fit);
 
  protected:
   void Awake() override;
@@ -40,7 +40,7 @@ class CameraSize : public Engine::Component {
  private:
   void Fit();
 
-  UprightFit _uprightFit = UprightFit::Frame;
+  eUprightFit _uprightFit = eUprightFit::FRAME;
   std::optional<Engine::ScreenSize> _fittedTo;
   Engine::Insets _fittedInsets;
 };

@@ -75,7 +75,7 @@ void AddEmitter(SceneObject& object, int capacity) {
 }  // namespace
 
 void BuildGameScene() {
-  BuildCamera(CameraSize::UprightFit::Board);
+  BuildCamera(CameraSize::eUprightFit::BOARD);
 
   // The layers in draw order: what the board stands on, the board, its effects, the sky.
   SceneObject& background = SceneObject::Create("Background");

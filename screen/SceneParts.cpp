@@ -6,7 +6,7 @@
 
 namespace SceneParts {
 
-void BuildCamera(CameraSize::UprightFit uprightFit) {
+void BuildCamera(CameraSize::eUprightFit uprightFit) {
   Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
   camera.SetLocalPosition({0, 0, -10});
   camera.AddComponent<Engine::Camera>().SetOrthographicSize(Engine::Camera::DEFAULT_HALF_HEIGHT);

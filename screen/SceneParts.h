@@ -10,7 +10,7 @@
 namespace SceneParts {
 
 // The main camera, fitted to the screen's shape.
-void BuildCamera(CameraSize::UprightFit uprightFit = CameraSize::UprightFit::Frame);
+void BuildCamera(CameraSize::eUprightFit uprightFit = CameraSize::eUprightFit::FRAME);
 
 // A canvas drawn at a sorting order among the screen's canvases.
 Engine::SceneObject& Canvas(const char* name, int order);

@@ -14,11 +14,11 @@
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NoScreenFocus.h"
-#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFit.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine {

@@ -102,7 +102,7 @@ TEST(CameraSizeFitTest, TheGameFitsTheBoardBetweenItsControlsOnUprightScreensOnl
   for (const ScreenSize& screen : screens) {
     SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
     const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
-    const auto half = CameraSize::FittedHalfHeight(screen, CameraSize::UprightFit::Board);
+    const auto half = CameraSize::FittedHalfHeight(screen, CameraSize::eUprightFit::BOARD);
     ASSERT_TRUE(half.has_value());
     if (screen.width >= screen.height) {
       EXPECT_EQ(half, CameraSize::FittedHalfHeight(aspect));
