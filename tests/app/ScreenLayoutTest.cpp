@@ -35,7 +35,7 @@ using Engine::UiRect;
 
 constexpr float MIN_CONTROL = 44.0f;
 constexpr float MIN_TEXT = 14.0f;
-// Rounding of a layout to whole pixels.
+// Rounding of a layout to whole pixels, at the screen's edges.
 constexpr float SLACK = 0.5f;
 
 struct Size {
@@ -187,14 +187,14 @@ class ScreenLayoutTest : public GameSceneFixture {
     const UiRect safe = SafeScreen(size);
     for (const Item& control : controls) {
       SCOPED_TRACE(control.path);
-      EXPECT_GE(control.screen.size.x, MIN_CONTROL - SLACK);
-      EXPECT_GE(control.screen.size.y, MIN_CONTROL - SLACK);
+      EXPECT_GE(control.screen.size.x, MIN_CONTROL);
+      EXPECT_GE(control.screen.size.y, MIN_CONTROL);
       EXPECT_TRUE(Inside(control.screen, safe)) << control.screen.min.x << "," << control.screen.min.y << " "
                                                 << control.screen.size.x << "x" << control.screen.size.y;
     }
     for (const Item& text : texts) {
       SCOPED_TRACE(text.path);
-      EXPECT_GE(text.screen.size.y, MIN_TEXT - SLACK);
+      EXPECT_GE(text.screen.size.y, MIN_TEXT);
       EXPECT_TRUE(Inside({text.screen.min, {text.screen.size.x, 0.0f}}, safe))
           << text.screen.min.x << "," << text.screen.min.y << " width " << text.screen.size.x;
     }
