@@ -250,6 +250,24 @@ TEST_F(ScreenLayoutTest, AScreenShownWhileTheWindowTurnsTakesTheNewLayout) {
   }
 }
 
+// A phone held upright, played by touch as the browser check plays it: a tap puts the first
+// tutorial page away, a swipe across the middle of the screen plays the move.
+TEST_F(ScreenLayoutTest, OnAnUprightPhoneATapClosesTheTutorialAndASwipeAcrossTheMiddlePlays) {
+  const Size& phone = SIZES[0];
+  Engine::SafeArea::Set(phone.insets);
+  host_.GetRuntime().SetScreenSize(phone.screen);
+  Globals::Instance().SetTutorialMask(0);
+  GameController& controller = Open(0);
+  host_.StepSeconds(3.0f, FRAME);
+  const Engine::Vec2 middle{195.0f, 422.0f};
+  Drag(middle, middle);
+  host_.StepSeconds(3.0f, FRAME);
+  ASSERT_EQ(controller.Mode(), GameController::eMode::PLAYING);
+  Drag({117.0f, 422.0f}, {312.0f, 422.0f}, 8);
+  host_.StepSeconds(0.5f, FRAME);
+  EXPECT_EQ(controller.GetLevelStats().Moves(), 1);
+}
+
 class ScreenLayoutPicturesTest : public ScreenLayoutTest {
  protected:
   void SetUp() override {
