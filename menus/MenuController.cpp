@@ -19,6 +19,7 @@
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/ShapeLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "lib/easing/EasingFunctions.h"
@@ -166,6 +167,12 @@ void MenuController::PlaceAchievementRows() {
   }
   const Engine::Vec2 size = _setup.achievementsPanel->SizeDelta();
   _setup.achievementsPanel->SetSizeDelta({size.x, static_cast<float>(list.ChildCount()) * pitch});
+  // An arrow key scrolls the list by one row.
+  if (const Engine::SceneObject* view = list.Parent()) {
+    if (auto* scroll = view->GetComponent<Engine::ScrollView>()) {
+      scroll->SetStep(pitch);
+    }
+  }
 }
 
 void MenuController::BuildAchievementList() {

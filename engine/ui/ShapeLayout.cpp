@@ -78,11 +78,7 @@ Vec2 ShapeLayout::HomePosition() const {
   if (place.position) {
     return *place.position;
   }
-  if (wide_.position) {
-    return *wide_.position;
-  }
-  const auto* rect = Object().GetComponent<RectTransform>();
-  return rect != nullptr ? rect->AnchoredPosition() : Vec2{};
+  return wide_.position.value_or(home_);
 }
 
 // A layout configured after it woke (outside a template's construction) still reads the
@@ -128,8 +124,8 @@ void ShapeLayout::Remember() {
     Keep(wide_.anchorMin, u.anchorMin, s.anchorMin, [rect] { return rect->AnchorMin(); });
     Keep(wide_.anchorMax, u.anchorMax, s.anchorMax, [rect] { return rect->AnchorMax(); });
     Keep(wide_.pivot, u.pivot, s.pivot, [rect] { return rect->Pivot(); });
-    // Always: the home of an object that code moves about it (HomePosition).
-    wide_.position = rect->AnchoredPosition();
+    Keep(wide_.position, u.position, s.position, [rect] { return rect->AnchoredPosition(); });
+    home_ = rect->AnchoredPosition();
     Keep(wide_.size, u.size, s.size, [rect] { return rect->SizeDelta(); });
     Keep(wide_.scale, u.scale, s.scale, [rect] { return rect->LayoutScale(); });
   }

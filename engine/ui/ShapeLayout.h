@@ -70,6 +70,9 @@ class ShapeLayout : public Component {
   Place upright_;
   Place short_;
   Place wide_;
+  // Where the object stood when it woke, for code that moves it about its place (the
+  // position it is at now would drift with every move).
+  Vec2 home_;
   std::shared_ptr<const Sprite> wideSprite_;
   bool remembered_ = false;
   std::optional<ScreenShape> applied_;

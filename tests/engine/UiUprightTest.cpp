@@ -150,6 +150,24 @@ TEST_F(UprightTest, TheLayoutScaleLeavesTheLocalScaleToAnimations) {
   EXPECT_EQ(object.LocalScale().x, 2.0f);
 }
 
+// A list's rows are placed by code; a layout that only resizes them must not put them back.
+TEST_F(UprightTest, APlaceWithoutAPositionLeavesWhereCodePutTheObject) {
+  Engine::SceneObject& object = EngineTest::Panel("Row", ui.canvas, {400, 100}, {});
+  Engine::ShapeLayout::Place upright;
+  upright.size = Vec2{300, 150};
+  object.AddComponent<Engine::ShapeLayout>().SetPlaces(upright, {});
+  ui.host.Step();
+  auto* rect = object.GetComponent<Engine::RectTransform>();
+  for (const ScreenSize screen : {ScreenSize{390, 844}, ScreenSize{1280, 800}, ScreenSize{844, 390}}) {
+    SCOPED_TRACE(screen.width);
+    const Vec2 placed{0.0f, -static_cast<float>(screen.width)};
+    rect->SetAnchoredPosition(placed);
+    Resize(screen);
+    EXPECT_EQ(rect->AnchoredPosition(), placed);
+    EXPECT_EQ(object.GetComponent<Engine::ShapeLayout>()->HomePosition(), Vec2{}) << "its home is where it woke";
+  }
+}
+
 struct InsetCase {
   const char* name;
   ScreenSize screen;
