@@ -19,6 +19,7 @@
 #include "engine/ui/SafeAreaFit.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/ShapeLayout.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine {
@@ -37,6 +38,7 @@ void RegisterEngineComponents() {
   ComponentFactory::Register<InputBlocker>("InputBlocker");
   ComponentFactory::Register<RectMask>("RectMask");
   ComponentFactory::Register<ScrollView>("ScrollView");
+  ComponentFactory::Register<Slider>("Slider");
   ComponentFactory::Register<NoScreenFocus>("NoScreenFocus");
   ComponentFactory::Register<ShapeLayout>("ShapeLayout");
   ComponentFactory::Register<SafeAreaFit>("SafeAreaFit");

@@ -48,6 +48,7 @@ class Window {
   // Drawn pixels per window pixel across (2 on a double-density display).
   float PixelDensity() const;
   void ToggleFullscreen();
+  bool Fullscreen() const;
   double NowSeconds() const;
 
  private:
@@ -61,6 +62,9 @@ class Window {
 // once per display refresh.
 class GameLoop {
  public:
+  // On the desktop the game may switch the window to fullscreen and back while it runs
+  // (Application::SetFullscreen) until the loop's end; the browser's page decides that
+  // itself.
   GameLoop(Runtime& runtime, Window& window, int maxFrames);
 
   // Reads the input, steps the game by the time since the last frame and draws it; false
