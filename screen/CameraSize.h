@@ -19,7 +19,7 @@ class CameraSize : public Engine::Component {
 
   // Each of the top and bottom bands the game's controls take on an upright screen, in
   // the upright canvas's reference pixels.
-  static constexpr float UPRIGHT_CONTROLS_BAND = 150.0f;
+  static constexpr float UPRIGHT_CONTROLS_BAND = 200.0f;
   // The board's largest frame, around the scene's origin, with its margins.
   static constexpr float BOARD_HALF_WIDTH = 3.76f + 0.3f;
   static constexpr float BOARD_TOP = 2.54f + 0.7f;
