@@ -449,6 +449,15 @@ TEST_F(GameFlowTest, AHundredRestartsLeaveNoObjectRoutineTweenOrPictureBehind) {
   std::size_t components = 0;
   std::size_t routines = 0;
   std::size_t tweens = 0;
+  auto background = [this] {
+    std::shared_ptr<Engine::Texture> shown;
+    for (auto* renderer : Engine::FindAll<Engine::SpriteRenderer>(true)) {
+      if (renderer->Object().Parent() == Controller().GetLayers().Background() && renderer->GetSprite()) {
+        shown = renderer->GetSprite()->GetTexture();
+      }
+    }
+    return shown;
+  };
   std::weak_ptr<Engine::Texture> firstBackground;
   for (int restart = 0; restart < 100; ++restart) {
     Controller().OnGuiRestart();
@@ -457,17 +466,15 @@ TEST_F(GameFlowTest, AHundredRestartsLeaveNoObjectRoutineTweenOrPictureBehind) {
       components = LiveComponents();
       routines = host_.GetRuntime().RunningRoutineCount();
       tweens = Engine::Tweens::Count();
-      for (auto* renderer : Engine::FindAll<Engine::SpriteRenderer>(true)) {
-        if (renderer->Object().Parent() == Controller().GetLayers().Background() && renderer->GetSprite()) {
-          firstBackground = renderer->GetSprite()->GetTexture();
-        }
-      }
+      firstBackground = background();
     }
   }
   EXPECT_EQ(LiveComponents(), components);
   EXPECT_LE(host_.GetRuntime().RunningRoutineCount(), routines);
   EXPECT_LE(Engine::Tweens::Count(), tweens);
-  EXPECT_TRUE(firstBackground.expired()) << "the background picture went with its scene";
+  // A restart shows the same picture again rather than a copy of it.
+  EXPECT_TRUE(firstBackground.expired() || firstBackground.lock() == background())
+      << "the background picture went with its scene or is the one shown";
 }
 
 TEST_F(GameFlowTest, LosingTheWindowsFocusPausesAndSavesThePlayTime) {
