@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SafeArea.h"
 #include "engine/debug/DebugDraw.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/GameLoop.h"
@@ -72,6 +74,9 @@ int Run(const std::vector<std::string>& arguments) {
   }
   ApplySettings(options);
   Engine::Localization::UseDeviceLanguage();
+  if (std::getenv("PAIRADISE_SAFE_AREA") != nullptr && !Engine::SafeArea::SetFromEnvironment()) {
+    Engine::Log::Warning("PAIRADISE_SAFE_AREA is not four numbers \"top,right,bottom,left\"; it is ignored");
+  }
 
   // Owned until the game loop takes it over: in the browser the loop outlives main().
   auto runtime = std::make_unique<Engine::Runtime>();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/SafeArea.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/sdl/FirstFramePictures.h"
 #include "engine/sdl/Frame.h"
@@ -31,6 +32,7 @@ bool GameLoop::Step() {
     return false;
   }
   runtime_.SetScreenSize(window_.DrawableSize());
+  SafeArea::SetPixelDensity(window_.PixelDensity());
   const double now = window_.NowSeconds();
   const double elapsed = now - last_;
   // A wait for an event or a timer was nothing's frame time: it counts in full.

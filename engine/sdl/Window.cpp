@@ -475,6 +475,13 @@ ScreenSize Window::DrawableSize() const {
   return impl_->Drawable();
 }
 
+float Window::PixelDensity() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(impl_->window, &width, &height);
+  return width > 0 ? static_cast<float>(impl_->Drawable().width) / static_cast<float>(width) : 1.0f;
+}
+
 void Window::ToggleFullscreen() {
   impl_->DropSurfacePainter();
   impl_->fullscreen = !impl_->fullscreen;
