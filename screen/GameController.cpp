@@ -16,6 +16,7 @@
 #include "field/Layers.h"
 #include "field/MoveHistory.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
+#include "progress/DailyFile.h"
 #include "progress/Globals.h"
 #include "progress/MusicPlayer.h"
 #include "scenery/Sky.h"
@@ -56,16 +57,19 @@ void GameController::Start() {
     Achievements::Instance().ResetProperty(Achievements::PROPERTY_RESTART_20);
   }
   globals.SetResetRestartAchievement(true);
-  const int levelIndex = globals.LevelIndexToLoad();
-  _world = levelIndex / LEVELS_PER_WORLD;
-  _level = levelIndex % LEVELS_PER_WORLD;
+  _source = globals.LevelSourceToLoad();
+  const std::optional<PlayableLevel> level = MakePlayableLevel(_source);
+  _world = level ? level->world : 0;
+  _level = _source.Generated() ? 0 : _source.number % LEVELS_PER_WORLD;
   _sfx = SoundEffects::Load();
   _levelStats.OnMinMovesChange.Add(this, &GameController::ShowMinMoves);
   _levelStats.OnMovesChange.Add(this, &GameController::ShowMoves);
   _gameField = std::make_unique<GameField>(*this);
   _undoAndHint = &Object().AddComponent<UndoAndHint>();
   _undoAndHint->Configure(*this, _setup.gameGUI, MoveHistory::RunWide());
-  LoadLevel(levelIndex);
+  if (level) {
+    LoadLevel(level->record);
+  }
   if (_setup.dialogPause != nullptr) {
     _setup.dialogPause->SetActions({[this] { PlaySound(SFX_MENU_CLICK); }, [this] { PlayMusic(); },
                                     [this] { StopMusic(); }});
@@ -92,16 +96,12 @@ void GameController::BindGuiButton(const char* name, std::function<void()> press
   }
 }
 
-void GameController::LoadLevel(int levelIndex) {
-  const LevelRecord* record = Globals::Instance().LevelJSON(levelIndex);
-  if (record == nullptr) {
-    return;
-  }
+void GameController::LoadLevel(const LevelRecord& record) {
   _levelStats.SetMoves(0);
-  _levelStats.SetMinMoves(record->moves);
-  _levelSolution = record->solution;
-  _gameField->LoadLevel(*record);
-  _undoAndHint->BeginLevel(levelIndex);
+  _levelStats.SetMinMoves(record.moves);
+  _levelSolution = record.solution;
+  _gameField->LoadLevel(record);
+  _undoAndHint->BeginLevel(_source.Key());
   for (const std::string& name : _setup.backgrounds[static_cast<std::size_t>(_world)]) {
     Engine::Templates::Instantiate(name, _layers->Background());
   }
@@ -125,14 +125,16 @@ void GameController::Update() {
   }
   if (!DialogVisible()) {
     field.UpdateField();
-    Achievements& achievements = Achievements::Instance();
     const float frame = Engine::Time::DeltaTime();
-    achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_30MIN, frame);
-    achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_2HOD, frame);
-    if (achievements.CheckBatchAchievement(Achievements::PROPTAG_GAME_TIME)) {
-      achievements.Save();
-      Globals::Instance().Save();
-      ShowAchievement();
+    if (CountsForAchievements()) {
+      Achievements& achievements = Achievements::Instance();
+      achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_30MIN, frame);
+      achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_2HOD, frame);
+      if (achievements.CheckBatchAchievement(Achievements::PROPTAG_GAME_TIME)) {
+        achievements.Save();
+        Globals::Instance().Save();
+        ShowAchievement();
+      }
     }
     _levelStats.AddLevelTime(frame);
   }
@@ -206,10 +208,15 @@ void GameController::OnWin() {
   _won = true;
   ShowGameGui(false);
   const int stars = _levelStats.CalculateStars();
-  const bool firstTime = LevelProgress::SaveStars(LevelIndex(), stars);
-  CheckAchievements(firstTime);
-  LevelProgress::UnlockNextLevel(LevelProgress::GetNextLevel(LevelIndex()));
-  SaveProgress();
+  if (_source.Generated()) {
+    // The day's or the road's own record; the shipped levels' table stays as it was.
+    DailyFile::Instance().RecordWin(_source, stars, _levelStats.Moves());
+  } else {
+    const bool firstTime = LevelProgress::SaveStars(LevelIndex(), stars);
+    CheckAchievements(firstTime);
+    LevelProgress::UnlockNextLevel(LevelProgress::GetNextLevel(LevelIndex()));
+    SaveProgress();
+  }
   StartWinSequence(stars);
   PlaySound(SFX_LEVEL_END);
 }
