@@ -108,6 +108,32 @@ TEST_F(DailyPlayTest, ALossPlaysTheSameBoardAgain) {
   EXPECT_TRUE(OnDisk().days.empty());
 }
 
+TEST_F(DailyPlayTest, NeitherAnInPlayEventNorARestartOfAGeneratedLevelFeedsTheAchievements) {
+  const struct {
+    const char* name;
+    LevelSource source;
+    float counted;
+  } cases[] = {
+      {"a daily", LevelSource::Daily(TODAY), 0.0f},
+      {"an endless level", LevelSource::Endless(1), 0.0f},
+      {"a shipped level, for comparison", LevelSource::Shipped(1), 1.0f},
+  };
+  Achievements& achievements = Achievements::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    achievements.ResetProperty(Achievements::PROPERTY_DIRTY);
+    Globals::Instance().SetLevelSourceToLoad(c.source);
+    OpenChosen();
+    ASSERT_TRUE(StepUntilIdle());
+    Controller().Field().SetAchievement(IBoardListener::ACHIEVEMENT_MUD);
+    EXPECT_EQ(achievements.GetPropertyValue(Achievements::PROPERTY_DIRTY), c.counted);
+    Controller().OnGuiRestart();
+    EXPECT_EQ(achievements.GetPropertyValue(Achievements::PROPERTY_RESTART_10), c.counted);
+    host_.StepSeconds(GameController::FADE_TIME + 0.1f);
+    EXPECT_EQ(Controller().Source(), c.source) << "a restart plays the same board";
+  }
+}
+
 TEST_F(DailyPlayTest, WhatCannotBePlayedIsRefusedAndChangesNothing) {
   const struct {
     const char* name;
