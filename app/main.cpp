@@ -58,6 +58,9 @@ int Run(const std::vector<std::string>& arguments) {
   if (options.printSave) {
     return PrintSave(options);
   }
+  if (const int code = LockSave(); code != 0) {
+    return code;
+  }
   if (options.clearSave) {
     if (const int code = ClearSave(); code != 0) {
       return code;

@@ -65,10 +65,7 @@ void DailyFile::Load() {
 // so it is never deleted: it moves to the first free ".bad" name, and what was read of it
 // is written in its place.
 void DailyFile::KeepAside(const std::string& reason) {
-  std::string keptAs = _filePath + KEPT_ASIDE_SUFFIX;
-  for (int copy = 2; Engine::Files::Exists(keptAs); ++copy) {
-    keptAs = _filePath + "." + std::to_string(copy) + KEPT_ASIDE_SUFFIX;
-  }
+  const std::string keptAs = Engine::Files::FreeAsideName(_filePath, KEPT_ASIDE_SUFFIX);
   std::string error;
   if (!Engine::Files::Rename(_filePath, keptAs, error)) {
     _fileUnreadable = true;

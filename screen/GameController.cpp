@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -22,6 +24,7 @@
 #include "scenery/Sky.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
+#include "screen/ResumeKeeper.h"
 #include "screen/UndoAndHint.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
@@ -33,6 +36,19 @@ namespace {
 using Achievements = AchievementManager;
 
 constexpr const char* MUSIC_PREFIX = "music/Music";
+constexpr const char* WORLD_NAME_KEY = "world.";
+constexpr const char* LEVEL_TEXT = "game.level";
+constexpr const char* LEVEL_NUMBER_TEXT = "game.level_number";
+constexpr const char* DAILY_NAME_TEXT = "game.daily_name";
+constexpr const char* ENDLESS_NAME_TEXT = "game.endless_name";
+constexpr const char* GENERATED_LEVEL_TEXT = "game.generated_level";
+
+// A generated level is named by its day or its number on the road.
+std::string GeneratedName(const LevelSource& source) {
+  return source.kind == LevelSource::eKind::DAILY
+             ? Engine::Localization::Format(DAILY_NAME_TEXT, {source.Day().ToString()})
+             : Engine::Localization::Format(ENDLESS_NAME_TEXT, {std::to_string(source.number)});
+}
 
 }  // namespace
 
@@ -67,6 +83,8 @@ void GameController::Start() {
   _gameField = std::make_unique<GameField>(*this);
   _undoAndHint = &Object().AddComponent<UndoAndHint>();
   _undoAndHint->Configure(*this, _setup.gameGUI, MoveHistory::RunWide());
+  _resume = &Object().AddComponent<ResumeKeeper>();
+  _resume->Configure(*this, MoveHistory::RunWide());
   if (level) {
     LoadLevel(level->record);
   }
@@ -82,6 +100,7 @@ void GameController::Start() {
   if (_setup.dialogWin != nullptr) {
     _setup.dialogWin->OnButton.Add(*this, [this](const std::string& name) { OnWinButton(name); });
   }
+  ShowLevelName();
   _musicClip = Engine::Audio::Clip(MUSIC_PREFIX + std::to_string(_world));
   PlayMusic();
   if (!ShowTutorial()) {
@@ -102,6 +121,12 @@ void GameController::LoadLevel(const LevelRecord& record) {
   _levelSolution = record.solution;
   _gameField->LoadLevel(record);
   _undoAndHint->BeginLevel(_source.Key());
+  if (_source.Generated()) {
+    // The resume file names shipped levels alone; starting another level forgets it.
+    _resume->Forget();
+  } else {
+    _resume->BeginLevel(_source.number);
+  }
   for (const std::string& name : _setup.backgrounds[static_cast<std::size_t>(_world)]) {
     Engine::Templates::Instantiate(name, _layers->Background());
   }
@@ -206,6 +231,7 @@ void GameController::OnBoardMove() { _levelStats.IncrementMoves(); }
 void GameController::OnWin() {
   _blockInput = true;
   _won = true;
+  _resume->Forget();
   ShowGameGui(false);
   const int stars = _levelStats.CalculateStars();
   if (_source.Generated()) {
@@ -238,6 +264,23 @@ void GameController::ShowMoves(int moves) {
 void GameController::ShowMinMoves(int minMoves) {
   if (_setup.movesMin != nullptr) {
     _setup.movesMin->SetText(std::to_string(minMoves));
+  }
+}
+
+// The bar is narrow: the world's name over the level's number there, on one line elsewhere.
+void GameController::ShowLevelName() {
+  const std::string world = Engine::Localization::Text(WORLD_NAME_KEY + std::to_string(_world));
+  const std::string number = std::to_string(_level + 1);
+  const bool generated = _source.Generated();
+  const std::string name = generated ? GeneratedName(_source) : Engine::Localization::Format(LEVEL_NUMBER_TEXT, {number});
+  if (_setup.levelName != nullptr) {
+    _setup.levelName->SetText(world + "\n" + name);
+  }
+  for (Engine::Label* label : {_setup.pauseLevelName, _setup.winLevelName}) {
+    if (label != nullptr) {
+      label->SetText(generated ? Engine::Localization::Format(GENERATED_LEVEL_TEXT, {world, name})
+                               : Engine::Localization::Format(LEVEL_TEXT, {world, number}));
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
+#include "screen/ResumeKeeper.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
@@ -149,6 +150,7 @@ void GameController::DoOnGuiRestart() {
 
 void GameController::Leave(const char* sceneName, Engine::Component* anchor, std::function<void()> beforeLoad) {
   _leaving = true;
+  _resume->Forget();
   _blockInput = true;
   Fade(1.0f, FADE_TIME, [sceneName, beforeLoad = std::move(beforeLoad)] {
     if (beforeLoad) {
