@@ -46,6 +46,8 @@ class DailyPlayTest : public GameSceneFixture {
     return DailyFile::Instance().Record();
   }
 
+  static std::string WorldName(int world) { return Engine::Localization::Text("world." + std::to_string(world)); }
+
   std::string ActiveScene() { return host_.GetRuntime().ActiveSceneName(); }
 };
 
@@ -57,6 +59,9 @@ TEST_F(DailyPlayTest, TodaysPuzzleWonByKeysKeepsItsStarsAndAStreakOfOneAndNextGo
   EXPECT_EQ(controller.World(), made.world);
   EXPECT_EQ(controller.LevelSolution(), made.record.solution);
   EXPECT_EQ(MinMovesLabel(), std::to_string(made.record.moves));
+  const std::string world = WorldName(made.world);
+  EXPECT_EQ(controller.Scene().levelName->Text(), world + "\nDaily 2027-01-03");
+  EXPECT_EQ(controller.Scene().winLevelName->Text(), world + " · Daily 2027-01-03");
   const int lastLevel = Globals::Instance().LastLoadedLevel();
 
   SolveToTheWinChoice();
@@ -83,6 +88,8 @@ TEST_F(DailyPlayTest, AnEndlessWinOpensTheNextNumberAndNextPlaysIt) {
   ASSERT_EQ(ChooseEndless(1), "");
   GameController& controller = OpenChosen();
   EXPECT_EQ(controller.Source(), LevelSource::Endless(1));
+  EXPECT_EQ(controller.Scene().pauseLevelName->Text(),
+            WorldName(ProvenLevels::Endless(1)->world) + " · Endless 1");
   SolveToTheWinChoice();
   const DailyRecord record = OnDisk();
   EXPECT_EQ(record.endless.highest, 1);
