@@ -1,5 +1,6 @@
 #include "app/StartLevel.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/generator/CalendarDay.h"
@@ -33,7 +34,7 @@ std::string ChooseEndless(int number) {
   const DailyRecord& record = DailyFile::Instance().Record();
   if (!record.EndlessOpen(number)) {
     return "endless level " + std::to_string(number) + " is not open yet: the endless road is open up to " +
-           std::to_string(record.endless.highest + 1);
+           std::to_string(std::min(record.endless.highest + 1, DailyRecord::MAX_ENDLESS));
   }
   Globals::Instance().SetLevelSourceToLoad(LevelSource::Endless(number));
   return {};

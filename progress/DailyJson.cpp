@@ -68,10 +68,10 @@ void ReadDays(const Json& days, DailyRecord& record, Reader& reader) {
     const std::optional<int> stars =
         value.is_object() && value.contains("stars") ? WholeIn(value.at("stars"), 0, DailyRecord::MAX_STARS) : std::nullopt;
     const std::optional<int> moves =
-        value.is_object() && value.contains("moves") ? WholeIn(value.at("moves"), 1, DailyJson::MAX_MOVES) : std::nullopt;
+        value.is_object() && value.contains("moves") ? WholeIn(value.at("moves"), 1, DailyRecord::MAX_MOVES) : std::nullopt;
     if (!day || !stars || !moves) {
       reader.Problem("the day \"" + key + "\" is not a day with stars 0.." + std::to_string(DailyRecord::MAX_STARS) +
-                     " and moves 1.." + std::to_string(DailyJson::MAX_MOVES));
+                     " and moves 1.." + std::to_string(DailyRecord::MAX_MOVES));
       continue;
     }
     record.days[*day] = {*stars, *moves};
@@ -80,8 +80,8 @@ void ReadDays(const Json& days, DailyRecord& record, Reader& reader) {
 
 void ReadStreak(const Json& streak, DailyRecord& record, Reader& reader) {
   DailyStreak& read = record.streak;
-  read.current = reader.Whole(streak, "current", 0, DailyJson::MAX_STREAK, "the current streak");
-  read.best = reader.Whole(streak, "best", 0, DailyJson::MAX_STREAK, "the best streak");
+  read.current = reader.Whole(streak, "current", 0, DailyRecord::MAX_STREAK, "the current streak");
+  read.best = reader.Whole(streak, "best", 0, DailyRecord::MAX_STREAK, "the best streak");
   if (const auto last = streak.find("lastSolved"); last != streak.end()) {
     read.lastSolved = last->is_string() ? CalendarDay::Parse(last->get<std::string>()) : std::nullopt;
     if (!read.lastSolved) {
@@ -100,7 +100,7 @@ void ReadStreak(const Json& streak, DailyRecord& record, Reader& reader) {
 
 void ReadEndless(const Json& endless, DailyRecord& record, Reader& reader) {
   EndlessRoad& road = record.endless;
-  road.highest = reader.Whole(endless, "highest", 0, DailyJson::MAX_ENDLESS, "the endless road's highest number");
+  road.highest = reader.Whole(endless, "highest", 0, DailyRecord::MAX_ENDLESS, "the endless road's highest number");
   road.stars.assign(static_cast<std::size_t>(road.highest), 0);
   const auto stars = endless.find("stars");
   if (stars == endless.end()) {

@@ -34,12 +34,6 @@ struct DailyRead {
 
 namespace DailyJson {
 
-// Beyond any play: more moves than a level can take, more days than the calendar holds,
-// and an endless road longer than a lifetime of play.
-constexpr int MAX_MOVES = 9999;
-constexpr int MAX_STREAK = 3'000'000;
-constexpr int MAX_ENDLESS = 100'000;
-
 DailyRead Parse(const std::string& text);
 std::string Write(const DailyDocument& document);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 void DailyRecord::RecordDaily(const CalendarDay& day, int stars, int moves) {
+  moves = std::clamp(moves, 1, MAX_MOVES);
   const auto [entry, firstWin] = days.try_emplace(day, DailyResult{stars, moves});
   if (!firstWin) {
     entry->second.stars = std::max(entry->second.stars, stars);
@@ -13,7 +14,7 @@ void DailyRecord::RecordDaily(const CalendarDay& day, int stars, int moves) {
   if (last && day <= *last) {
     return;
   }
-  streak.current = last && day == last->Plus(1) ? streak.current + 1 : 1;
+  streak.current = last && day == last->Plus(1) ? std::min(streak.current + 1, MAX_STREAK) : 1;
   streak.lastSolved = day;
   streak.best = std::max(streak.best, streak.current);
 }
@@ -32,7 +33,7 @@ int DailyRecord::CurrentStreak(const CalendarDay& today) const {
 }
 
 void DailyRecord::RecordEndless(int number, int stars) {
-  if (number < 1) {
+  if (number < 1 || number > MAX_ENDLESS) {
     return;
   }
   endless.highest = std::max(endless.highest, number);

@@ -33,12 +33,18 @@ struct EndlessRoad {
 
 struct DailyRecord {
   static constexpr int MAX_STARS = 3;
+  // Beyond any play, so that every record is one a file can hold: more moves than anyone
+  // makes on one board, more days than the calendar holds, and an endless road longer than a
+  // lifetime of play, where it ends.
+  static constexpr int MAX_MOVES = 1'000'000;
+  static constexpr int MAX_STREAK = 3'000'000;
+  static constexpr int MAX_ENDLESS = 100'000;
 
   std::map<CalendarDay, DailyResult> days;
   DailyStreak streak;
   EndlessRoad endless;
 
-  // A win of day's puzzle. The day's bests only ever improve. The first win of the day after
+  // A win of day's puzzle (moves counted up to MAX_MOVES). The day's bests only ever improve. The first win of the day after
   // the last one solved adds one to the streak; a later day after a gap starts it again at 1;
   // a day won before, or one earlier than the last one solved (a clock set back, an old
   // puzzle), leaves the streak as it is.
@@ -48,12 +54,14 @@ struct DailyRecord {
   // unsolved, and still alive on the day after the last one solved.
   int CurrentStreak(const CalendarDay& today) const;
 
-  // A win of endless number (1 and up): the road is open one further, the number's stars
-  // only ever improve.
+  // A win of endless number (1..MAX_ENDLESS): the road is open one further, the number's
+  // stars only ever improve.
   void RecordEndless(int number, int stars);
   // 0 for a number never won.
   int EndlessStars(int number) const;
-  bool EndlessOpen(int number) const { return number >= 1 && number <= endless.highest + 1; }
+  bool EndlessOpen(int number) const {
+    return number >= 1 && number <= endless.highest + 1 && number <= MAX_ENDLESS;
+  }
 
   bool operator==(const DailyRecord&) const = default;
 };

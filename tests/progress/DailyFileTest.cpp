@@ -134,6 +134,23 @@ TEST_F(DailyFileTest, ADamagedFileIsKeptAsideWithOneWarningAndItsSoundPartsGoOn)
   }
 }
 
+TEST_F(DailyFileTest, WinsUpToEveryLimitReadBackSound) {
+  DailyDocument document;
+  document.record.endless.highest = DailyRecord::MAX_ENDLESS - 1;
+  document.record.endless.stars.assign(static_cast<std::size_t>(document.record.endless.highest), 3);
+  document.record.streak = {DailyRecord::MAX_STREAK - 1, DailyRecord::MAX_STREAK - 1, Day("9999-12-30")};
+  dir.Write(DailyFile::FILE_NAME, Bytes(DailyJson::Write(document)));
+  DailyFile& file = DailyFile::Instance();
+  ASSERT_TRUE(file.RecordWin(LevelSource::Endless(DailyRecord::MAX_ENDLESS), 3, 1));
+  ASSERT_TRUE(file.RecordWin(LevelSource::Daily(Day("9999-12-31")), 3, DailyRecord::MAX_MOVES + 1));
+  const DailyRecord written = file.Record();
+  EXPECT_EQ(written.streak.current, DailyRecord::MAX_STREAK);
+  file.Load();
+  EXPECT_EQ(file.Record(), written);
+  EXPECT_EQ(Logged(LogLevel::Warning) + Logged(LogLevel::Error), 0u);
+  EXPECT_FALSE(dir.Exists("daily.json.bad"));
+}
+
 TEST_F(DailyFileTest, EveryDamagedFileIsKeptUnderItsOwnName) {
   for (const char* text : {"one", "two", "three"}) {
     dir.Write(DailyFile::FILE_NAME, Bytes(text));

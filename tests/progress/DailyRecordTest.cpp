@@ -129,4 +129,15 @@ TEST(DailyRecordTest, TheEndlessRoadOpensOneBeyondTheHighestWon) {
   EXPECT_EQ(record.endless.highest, 2);
 }
 
+// Every record a win makes is one the file can hold.
+TEST(DailyRecordTest, WinsBeyondTheLimitsAreKeptAtThem) {
+  DailyRecord record;
+  record.RecordDaily(Day("2027-01-03"), 0, DailyRecord::MAX_MOVES + 500);
+  EXPECT_EQ(record.Daily(Day("2027-01-03")), (DailyResult{0, DailyRecord::MAX_MOVES}));
+  record.endless.highest = DailyRecord::MAX_ENDLESS;
+  EXPECT_FALSE(record.EndlessOpen(DailyRecord::MAX_ENDLESS + 1));
+  record.RecordEndless(DailyRecord::MAX_ENDLESS + 1, 3);
+  EXPECT_EQ(record.endless.highest, DailyRecord::MAX_ENDLESS);
+}
+
 }  // namespace
