@@ -71,7 +71,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       options.daily = day;
       continue;
     }
-    const bool takesValue = argument == "--frames" || argument == "--endless" || argument == "--level" || argument == "--size" ||
+    const bool takesValue = argument == "--frames" || argument == "--endless" || argument == "--level" ||
+                            argument == "--size" ||
                             std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
                                         [&](const ValueOption& o) { return argument == o.name; });
     if (takesValue) {
@@ -102,7 +103,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (argument == "--endless") {
         const std::optional<int> number = WholeNumber(value);
         if (!number || *number < ProvenLevels::FIRST_ENDLESS) {
-          return {std::nullopt, "option --endless needs a number of the endless road, 1 or more, not \"" + value + "\""};
+          return {std::nullopt,
+                  "option --endless needs a number of the endless road, 1 or more, not \"" + value + "\""};
         }
         options.endless = *number;
       }
@@ -131,8 +133,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   if (options.fullscreen && options.windowed) {
     return {std::nullopt, "--fullscreen and --windowed cannot be used together"};
   }
-  const std::pair<bool, const char*> plays[] = {
-      {options.level.has_value(), "--level"}, {options.daily.has_value(), "--daily"}, {options.endless.has_value(), "--endless"}};
+  const std::pair<bool, const char*> plays[] = {{options.level.has_value(), "--level"},
+                                                {options.daily.has_value(), "--daily"},
+                                                {options.endless.has_value(), "--endless"}};
   const char* played = nullptr;
   for (const auto& [given, name] : plays) {
     if (!given) {

@@ -65,10 +65,11 @@ class Reader {
 void ReadDays(const Json& days, DailyRecord& record, Reader& reader) {
   for (const auto& [key, value] : days.items()) {
     const std::optional<CalendarDay> day = CalendarDay::Parse(key);
-    const std::optional<int> stars =
-        value.is_object() && value.contains("stars") ? WholeIn(value.at("stars"), 0, DailyRecord::MAX_STARS) : std::nullopt;
-    const std::optional<int> moves =
-        value.is_object() && value.contains("moves") ? WholeIn(value.at("moves"), 1, DailyRecord::MAX_MOVES) : std::nullopt;
+    const auto member = [&value](const char* name, int low, int high) {
+      return value.is_object() && value.contains(name) ? WholeIn(value.at(name), low, high) : std::nullopt;
+    };
+    const std::optional<int> stars = member("stars", 0, DailyRecord::MAX_STARS);
+    const std::optional<int> moves = member("moves", 1, DailyRecord::MAX_MOVES);
     if (!day || !stars || !moves) {
       reader.Problem("the day \"" + key + "\" is not a day with stars 0.." + std::to_string(DailyRecord::MAX_STARS) +
                      " and moves 1.." + std::to_string(DailyRecord::MAX_MOVES));

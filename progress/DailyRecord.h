@@ -44,10 +44,10 @@ struct DailyRecord {
   DailyStreak streak;
   EndlessRoad endless;
 
-  // A win of day's puzzle (moves counted up to MAX_MOVES). The day's bests only ever improve. The first win of the day after
-  // the last one solved adds one to the streak; a later day after a gap starts it again at 1;
-  // a day won before, or one earlier than the last one solved (a clock set back, an old
-  // puzzle), leaves the streak as it is.
+  // A win of day's puzzle (moves counted up to MAX_MOVES). The day's bests only ever
+  // improve. The first win of the day after the last one solved adds one to the streak; a
+  // later day after a gap starts it again at 1; a day won before, or one earlier than the
+  // last one solved (a clock set back, an old puzzle), leaves the streak as it is.
   void RecordDaily(const CalendarDay& day, int stars, int moves);
   std::optional<DailyResult> Daily(const CalendarDay& day) const;
   // The streak as the player sees it on today: it is broken (0) once a whole day went by

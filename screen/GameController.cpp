@@ -272,7 +272,8 @@ void GameController::ShowLevelName() {
   const std::string world = Engine::Localization::Text(WORLD_NAME_KEY + std::to_string(_world));
   const std::string number = std::to_string(_level + 1);
   const bool generated = _source.Generated();
-  const std::string name = generated ? GeneratedName(_source) : Engine::Localization::Format(LEVEL_NUMBER_TEXT, {number});
+  const std::string name =
+      generated ? GeneratedName(_source) : Engine::Localization::Format(LEVEL_NUMBER_TEXT, {number});
   if (_setup.levelName != nullptr) {
     _setup.levelName->SetText(world + "\n" + name);
   }

@@ -12,6 +12,7 @@
 #include "engine/core/LocalDay.h"
 #include "progress/DailyFile.h"
 #include "progress/SaveGame.h"
+#include "screen/LevelResume.h"
 #include "screen/dialogs/Dialog.h"
 #include "tests/app/GameSceneFixture.h"
 
@@ -113,6 +114,25 @@ TEST_F(DailyPlayTest, ALossPlaysTheSameBoardAgain) {
   EXPECT_EQ(Controller().Source(), LevelSource::Daily(*CalendarDay::Parse("2026-12-27")));
   EXPECT_EQ(Controller().LevelSolution(), solution);
   EXPECT_TRUE(OnDisk().days.empty());
+}
+
+// The file names a shipped level to take up again; a generated one is not kept there, and
+// starting one forgets a shipped level left in the middle, as starting any other level does.
+TEST_F(DailyPlayTest, ADailyLeftInTheMiddleIsNotKeptToTakeUpAgain) {
+  Open(1);
+  ASSERT_TRUE(StepUntilIdle());
+  Press(static_cast<eMove>(Controller().LevelSolution().front()));
+  ASSERT_TRUE(StepUntilIdle());
+  ASSERT_EQ(ChooseDaily(""), "");
+  OpenChosen();
+  EXPECT_FALSE(dir_.Exists(LevelResume::FILE_NAME)) << "the shipped level left is forgotten";
+  ASSERT_TRUE(StepUntilIdle());
+  Press(static_cast<eMove>(Controller().LevelSolution().front()));
+  ASSERT_TRUE(StepUntilIdle());
+  // The window lost, where a shipped level in the middle is kept.
+  host_.LoseFocus();
+  host_.Step(FRAME);
+  EXPECT_FALSE(dir_.Exists(LevelResume::FILE_NAME));
 }
 
 TEST_F(DailyPlayTest, NeitherAnInPlayEventNorARestartOfAGeneratedLevelFeedsTheAchievements) {

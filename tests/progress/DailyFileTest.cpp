@@ -71,7 +71,8 @@ struct DamagedCase {
   const char* kept;
 };
 
-constexpr const char* FRESH = R"({"days": {}, "streak": {"current": 0, "best": 0}, "endless": {"highest": 0, "stars": []}})";
+constexpr const char* FRESH =
+    R"({"days": {}, "streak": {"current": 0, "best": 0}, "endless": {"highest": 0, "stars": []}})";
 
 TEST_F(DailyFileTest, ADamagedFileIsKeptAsideWithOneWarningAndItsSoundPartsGoOn) {
   const DamagedCase cases[] = {
