@@ -23,6 +23,7 @@
 #include "screen/SoundEffects.h"
 #include "screen/SwipeHandler.h"
 
+class ControlsPage;
 class DialogAchievement;
 class DialogCongrats;
 class DialogPause;
@@ -72,6 +73,7 @@ class GameController : public Engine::Component, public GameScreenServices {
     Sky* sky = nullptr;
     DialogCongrats* dialogCongrats = nullptr;
     DialogPause* dialogPause = nullptr;
+    ControlsPage* controlsPage = nullptr;  // opened from the pause dialog
     DialogWin* dialogWin = nullptr;
     DialogAchievement* dialogAchievement = nullptr;
     DialogTutorial* dialogTutorial = nullptr;
@@ -139,6 +141,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void UpdateInput();
   eMove GetInput();
   void HandleKeys();
+  static bool BackPressed();
   void HandleFocus();
 
   // The dialog sequences (GameControllerFlow.cpp).
@@ -191,6 +194,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   bool _pauseWhenPlayable = false;
   std::uint64_t _escapeTakenFrame = ~std::uint64_t{0};
   eMove _swipe = eMove::NO_MOVE;
+  eMove _stickMove = eMove::NO_MOVE;  // where the stick pointed last frame
   std::unique_ptr<SwipeHandler> _swipeHandler;
   std::shared_ptr<const Engine::AudioClip> _musicClip;
 };
