@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/FadeTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -279,7 +280,7 @@ void MenuController::Back() {
     OnBack();
     return;
   }
-  Engine::Application::Quit();
+  _leaveByBack.Press(Engine::Time::UnscaledTime());
 }
 
 bool MenuController::TrophyPanelShown() const {

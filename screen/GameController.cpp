@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/page/Page.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -19,6 +20,7 @@
 #include "progress/Globals.h"
 #include "progress/MusicPlayer.h"
 #include "scenery/Sky.h"
+#include "screen/Buzz.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
 #include "screen/UndoAndHint.h"
@@ -37,7 +39,9 @@ constexpr const char* MUSIC_PREFIX = "music/Music";
 
 GameController::GameController() = default;
 
-GameController::~GameController() = default;
+// The screen stays on while a level is in play, as a player thinking over a move touches
+// nothing for a while.
+GameController::~GameController() { Engine::Page::Current().KeepScreenOn(false); }
 
 void GameController::Configure(Setup setup) { _setup = std::move(setup); }
 
@@ -48,6 +52,7 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+  Engine::Page::Current().KeepScreenOn(true);
   _swipeHandler = std::make_unique<SwipeHandler>([this](eMove direction) { OnSwipe(direction); },
                                                  [] { return Engine::Input::IsPointerOverControl(); });
   Globals& globals = Globals::Instance();
@@ -177,6 +182,9 @@ const StaticItemArray& GameController::WorldItems(int world) const {
 }
 
 void GameController::PlaySound(int id) {
+  if (id == SFX_PAIR_MATCH) {
+    Buzz::Now(Buzz::PAIR_MS);
+  }
   if (!Globals::Instance().SoundOn() || _audioSource == nullptr) {
     return;
   }
@@ -212,10 +220,12 @@ void GameController::OnWin() {
   SaveProgress();
   StartWinSequence(stars);
   PlaySound(SFX_LEVEL_END);
+  Buzz::Now(Buzz::WIN_MS);
 }
 
 void GameController::OnLost() {
   _blockInput = true;
+  Buzz::Now(Buzz::LOSS_MS);
   _undoAndHint->KeepHistoryForReload();
   ShowGameGui(false);
   SaveProgress();

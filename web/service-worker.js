@@ -1,19 +1,25 @@
 // Keeps every file of the game in the browser, so it starts without a network once it has
-// been opened. scripts/web-build.sh writes the build's digest and file list in.
+// been opened. scripts/web-build.sh writes the build's digest and file lists in. The offline
+// copy is a convenience: a browser without room for it logs why and plays from the network.
 "use strict";
 
 const CACHE = "pairadise-@VERSION@";
+// What the game starts with: the page has just downloaded these.
 const FILES = [@FILES@];
+// The content's later parts, kept once the page has them (web/page.js asks).
+const LATER = [@LATER@];
+
+function keep(files) {
+  // Revalidated rather than fetched again: the page has them already.
+  const requests = files.map((file) => new Request(file, { cache: "no-cache" }));
+  return caches
+    .open(CACHE)
+    .then((cache) => cache.addAll(requests))
+    .catch((error) => console.warn("Pairadise: no offline copy of " + files.join(", "), error));
+}
 
 self.addEventListener("install", (event) => {
-  // Revalidated rather than fetched again: the page has just downloaded them.
-  const requests = FILES.map((file) => new Request(file, { cache: "no-cache" }));
-  event.waitUntil(
-    caches
-      .open(CACHE)
-      .then((cache) => cache.addAll(requests))
-      .then(() => self.skipWaiting()),
-  );
+  event.waitUntil(keep(FILES).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -29,6 +35,11 @@ self.addEventListener("activate", (event) => {
   );
 });
 
+self.addEventListener("message", (event) => {
+  const wanted = (event.data && event.data.keep) || [];
+  event.waitUntil(keep(wanted.filter((file) => LATER.includes(file))));
+});
+
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) {
@@ -38,6 +49,7 @@ self.addEventListener("fetch", (event) => {
     caches
       .open(CACHE)
       .then((cache) => cache.match(request, { ignoreSearch: true }))
+      .catch(() => undefined)
       .then((kept) => kept || fetch(request)),
   );
 });

@@ -1,0 +1,19 @@
+// The page reports a failed write of the player's files (no IndexedDB, a full quota:
+// web/storage.js). The game plays on; the player is told once, as every later save fails
+// the same way.
+#if defined(__EMSCRIPTEN__)
+
+#include <emscripten.h>
+
+#include "engine/page/Page.h"
+#include "engine/text/Localization.h"
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pairadise_saving_failed() {
+  static bool told = false;
+  if (!told) {
+    told = true;
+    Engine::Page::Current().ShowNotice(Engine::Localization::Text("notice.cannot_save"));
+  }
+}
+
+#endif
