@@ -53,8 +53,6 @@ done
 
 # The service worker keeps one cache per build: its name is the digest of every file it
 # serves, so a new build replaces the old files all at once and an unchanged one costs nothing.
-# It keeps what the game starts with when it installs, and the later parts once the page has
-# them (web/page.js).
 later=()
 while IFS= read -r part; do later+=("$part"); done < <(cd "$site" && ls ./*.data | sed 's|^\./||' | grep -v '^game\.data$')
 files=(./ index.html page.js page.css page-texts.js parts.js manifest.webmanifest icons/icon-192.png

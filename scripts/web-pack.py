@@ -16,14 +16,17 @@ import json
 import os
 import sys
 
-# Later parts, in the order the page fetches them: the first music, the other worlds' art,
-# the trophies' pictures and the rest of the music. Whatever no pattern takes is in "game".
+# Later parts, in the order the page fetches them: the trophies' pictures (an achievement
+# may pop up on the first level's win), the first music, the other worlds' art and the rest
+# of the music. Whatever no pattern takes is in "game", and so are the names in FIRST.
 LATER_PARTS = [
+    ("trophies", ["art/achievements/*"]),
     ("music", ["music/MusicMenu.*", "music/Music0.*"]),
     ("worlds", ["art/world1/*", "art/world2/*", "art/backgrounds/world1.*", "art/backgrounds/world2.*"]),
-    ("trophies", ["art/achievements/*"]),
     ("music-more", ["music/*"]),
 ]
+# The stand-in of every achievement not yet won, on the menu's list and in the pop-up.
+FIRST = ["art/achievements/locked.*"]
 LEFT_OUT = ["art/backgrounds/*@*.*"]
 # Files the page keeps an empty place for until their part is in (engine/audio/AudioClip.h).
 ARRIVING = ["music/*"]
@@ -54,7 +57,8 @@ def main():
     for file in content_files(options.content):
         if matches(file, LEFT_OUT):
             continue
-        part = next((name for name, patterns in LATER_PARTS if matches(file, patterns)), "game")
+        later = (name for name, patterns in LATER_PARTS if matches(file, patterns))
+        part = "game" if matches(file, FIRST) else next(later, "game")
         parts[part].append(file)
 
     listing = []

@@ -54,11 +54,13 @@
     failed: null,
     frameMs: [],
     partsIn: [],
+    partsLater: 0,
     notices: [],
     vibrations: [],
     wakeLock: false,
   });
   status.textContent = say("page.loading_game");
+
 
   function showFailure(what, file) {
     if (stats.failed) {
@@ -82,7 +84,7 @@
 
   // The bar counts the bytes as they are unpacked against the unpacked sizes the build
   // wrote down, so it is full exactly when everything is in.
-  var wanted = parts[0].bytes + window.pairadiseWasmBytes;
+  var wanted = 0;
   var received = 0;
   function counted(bytes) {
     received += bytes;
@@ -138,10 +140,31 @@
   }
 
   // The first part is in before main() runs; each later part's music holds its place with
-  // an empty file, which the game knows as "arriving".
-  var firstPart = fetchCounted(parts[0].data, true).then(function (response) {
-    return response.arrayBuffer();
+  // an empty file, which the game knows as "arriving". A link to a level of a later world
+  // brings that world's art first.
+  var LEVELS_PER_WORLD = 21;
+  var level = Number(query.get("level"));
+  var first = parts.slice(0, 1);
+  if (level >= LEVELS_PER_WORLD && level < 3 * LEVELS_PER_WORLD) {
+    first = first.concat(parts.filter(function (part) {
+      return part.name === "worlds";
+    }));
+  }
+  var later = parts.filter(function (part) {
+    return first.indexOf(part) < 0;
   });
+  stats.partsLater = later.length;
+  wanted = window.pairadiseWasmBytes;
+  first.forEach(function (part) {
+    wanted += part.bytes;
+  });
+  var firstParts = Promise.all(
+    first.map(function (part) {
+      return fetchCounted(part.data, true).then(function (response) {
+        return response.arrayBuffer();
+      });
+    }),
+  );
   window.Module = {
     canvas: document.getElementById("canvas"),
     arguments: gameArguments,
@@ -149,10 +172,12 @@
       function () {
         var Module = window.Module;
         Module.addRunDependency("content");
-        firstPart.then(
-          function (buffer) {
-            writePart(parts[0], buffer);
-            parts.slice(1).forEach(function (part) {
+        firstParts.then(
+          function (buffers) {
+            first.forEach(function (part, index) {
+              writePart(part, buffers[index]);
+            });
+            later.forEach(function (part) {
               part.arriving.forEach(function (path) {
                 Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
                 Module.FS.writeFile(path, new Uint8Array(0));
@@ -217,7 +242,7 @@
     if (savingFailed) {
       window.Module._pairadise_saving_failed();
     }
-    fetchLaterParts(1);
+    fetchLaterParts(0);
     if (navigator.storage && navigator.storage.persist) {
       navigator.storage.persist().then(
         function (kept) {
@@ -230,11 +255,11 @@
 
   // One part after another, so the first of them (the music) is in soonest.
   function fetchLaterParts(index) {
-    if (index >= parts.length) {
+    if (index >= later.length) {
       keepOfflineCopy();
       return;
     }
-    var part = parts[index];
+    var part = later[index];
     fetchCounted(part.data, false)
       .then(function (response) {
         return response.arrayBuffer();
@@ -414,26 +439,15 @@
   });
 
   // The offline copy is a convenience: without it (no service worker, no room) the game
-  // plays on from the network, and the reason is only logged.
+  // plays on from the network, and the reason is only logged. The worker is asked for once
+  // every part is in, so its copy comes from the browser's cache rather than the network
+  // the first visit needs.
   function keepOfflineCopy() {
     if (!("serviceWorker" in navigator) || location.protocol === "file:") {
       return;
     }
-    navigator.serviceWorker.ready.then(function (registration) {
-      if (registration.active) {
-        registration.active.postMessage({
-          keep: parts.slice(1).map(function (part) {
-            return part.data;
-          }),
-        });
-      }
-    });
-  }
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    window.addEventListener("load", function () {
-      navigator.serviceWorker.register("service-worker.js").catch(function (error) {
-        console.warn("Pairadise: no offline copy this time", error);
-      });
+    navigator.serviceWorker.register("service-worker.js").catch(function (error) {
+      console.warn("Pairadise: no offline copy this time", error);
     });
   }
 

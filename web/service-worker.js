@@ -4,10 +4,9 @@
 "use strict";
 
 const CACHE = "pairadise-@VERSION@";
-// What the game starts with: the page has just downloaded these.
-const FILES = [@FILES@];
-// The content's later parts, kept once the page has them (web/page.js asks).
-const LATER = [@LATER@];
+// What the game starts with, and the content's later parts: the page registers the worker
+// once it has them all (web/page.js).
+const FILES = [@FILES@, @LATER@];
 
 function keep(files) {
   // Revalidated rather than fetched again: the page has them already.
@@ -33,11 +32,6 @@ self.addEventListener("activate", (event) => {
       )
       .then(() => self.clients.claim()),
   );
-});
-
-self.addEventListener("message", (event) => {
-  const wanted = (event.data && event.data.keep) || [];
-  event.waitUntil(keep(wanted.filter((file) => LATER.includes(file))));
 });
 
 self.addEventListener("fetch", (event) => {

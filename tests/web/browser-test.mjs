@@ -211,8 +211,10 @@ async function stillRunning(page) {
 }
 
 const profile = mkdtempSync(path.join(tmpdir(), "pairadise-chromium-"));
-// Chrome's audio rule is left as it is: a page may only sound after a gesture.
+// Chrome's own audio rule, said outright as headless browsers may start with another: a
+// page may only sound once the player has touched it.
 const args = [
+  "--autoplay-policy=document-user-activation-required",
   "--headless",
   "--disable-gpu",
   "--disable-quic",
@@ -269,7 +271,7 @@ async function menuChecks() {
     }, hidden);
   await setHidden(true);
   await sleep(500);
-  check((await audioState(page)) !== "running" && !(await heardWithin(page, 1000)), "a hidden page is quiet");
+  check((await audioState(page)) === "suspended", `a hidden page is quiet (the audio context is ${await audioState(page)})`);
   await setHidden(false);
   await sleep(500);
   check((await audioState(page)) === "running" && (await heardWithin(page, 5000)), "the sound comes back when the page shows");
@@ -296,7 +298,6 @@ async function levelChecks() {
   await page.goto(url, { waitUntil: "domcontentloaded" });
   const first = await waitForFirstFrame(page);
   check(!first.failed, `the level started${first.failed ? ` (it stopped: ${first.failed})` : ""}`);
-  await page.evaluate(() => navigator.serviceWorker.ready);
   await sleep(SETTLE_MS);
 
   const drawn = await pictureFacts(page, await page.screenshot({ encoding: "base64" }));
@@ -345,10 +346,10 @@ async function levelChecks() {
   await swiper.context.close();
 
   // Every part is in and kept before the offline start.
-  await page.waitForFunction(() => window.pairadiseStats.partsIn.length === window.pairadiseParts.length - 1, {
+  await page.waitForFunction(() => window.pairadiseStats.partsIn.length === window.pairadiseStats.partsLater, {
     timeout: 60000,
   });
-  await sleep(2000);
+  await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload({ waitUntil: "domcontentloaded" });
   const reloaded = await waitForFirstFrame(page);
   check(!reloaded.failed, "the game starts again after a reload");
@@ -356,7 +357,7 @@ async function levelChecks() {
   for (const name of Object.keys(saved)) {
     check(kept[name] === saved[name], `${name} is the same after the reload`);
   }
-  await page.waitForFunction(() => window.pairadiseStats.partsIn.length === window.pairadiseParts.length - 1, {
+  await page.waitForFunction(() => window.pairadiseStats.partsIn.length === window.pairadiseStats.partsLater, {
     timeout: 60000,
   });
 
@@ -367,10 +368,10 @@ async function levelChecks() {
   const offline = await waitForFirstFrame(page);
   check(!offline.failed && offline.firstFrameMs !== null, "the game starts with no network (the offline copy)");
   await page
-    .waitForFunction(() => window.pairadiseStats.partsIn.length === window.pairadiseParts.length - 1, { timeout: 20000 })
+    .waitForFunction(() => window.pairadiseStats.partsIn.length === window.pairadiseStats.partsLater, { timeout: 20000 })
     .catch(() => {});
   const offlineParts = (await stats(page)).partsIn;
-  check(offlineParts.length === (await page.evaluate(() => window.pairadiseParts.length - 1)), `every later part comes from the offline copy (${offlineParts.join(", ")})`);
+  check(offlineParts.length === (await stats(page)).partsLater, `every later part comes from the offline copy (${offlineParts.join(", ")})`);
   await context.close();
   own.server.kill();
 }
@@ -387,7 +388,6 @@ async function firstVisit() {
   client.on("Network.loadingFinished", (event) => {
     transferred += event.encodedDataLength;
   });
-  client.on("Network.dataReceived", () => {});
   const started = Date.now();
   await page.goto(address, { waitUntil: "domcontentloaded" });
   const first = await waitForFirstFrame(page);
@@ -412,7 +412,7 @@ async function firstVisit() {
   if (answeredMs !== null) {
     measured("menuAnswersMs", answeredMs, `the menu takes input ${Math.round(answeredMs)} ms after the page was asked for (within about 3.5 s)`);
   }
-  await page.waitForFunction(() => window.pairadiseStats.partsIn.length === window.pairadiseParts.length - 1, { timeout: 240000 }).catch(() => {});
+  await page.waitForFunction(() => window.pairadiseStats.partsIn.length === window.pairadiseStats.partsLater, { timeout: 240000 }).catch(() => {});
   const late = await stats(page);
   measured("allBytes", transferred, `all parts in (${late.partsIn.join(", ")}) ${Math.round((Date.now() - started) / 1000)} s after the start: ${(transferred / 1e6).toFixed(2)} MB in all`);
   await context.close();
