@@ -3,12 +3,8 @@
 #include "engine/page/Page.h"
 #include "progress/Settings.h"
 
-namespace Buzz {
-
-void Now(int milliseconds) {
+void Buzz::Now(int milliseconds) {
   if (!Settings::Instance().ReducedMotion()) {
     Engine::Page::Current().Vibrate(milliseconds);
   }
 }
-
-}  // namespace Buzz

@@ -3,12 +3,11 @@
 // for reduced motion).
 #pragma once
 
-namespace Buzz {
+class Buzz {
+ public:
+  static constexpr int PAIR_MILLISECONDS = 20;
+  static constexpr int WIN_MILLISECONDS = 60;
+  static constexpr int LOSS_MILLISECONDS = 150;
 
-inline constexpr int PAIR_MS = 20;
-inline constexpr int WIN_MS = 60;
-inline constexpr int LOSS_MS = 150;
-
-void Now(int milliseconds);
-
-}  // namespace Buzz
+  static void Now(int milliseconds);
+};

@@ -183,7 +183,7 @@ const StaticItemArray& GameController::WorldItems(int world) const {
 
 void GameController::PlaySound(int id) {
   if (id == SFX_PAIR_MATCH) {
-    Buzz::Now(Buzz::PAIR_MS);
+    Buzz::Now(Buzz::PAIR_MILLISECONDS);
   }
   if (!Globals::Instance().SoundOn() || _audioSource == nullptr) {
     return;
@@ -220,12 +220,12 @@ void GameController::OnWin() {
   SaveProgress();
   StartWinSequence(stars);
   PlaySound(SFX_LEVEL_END);
-  Buzz::Now(Buzz::WIN_MS);
+  Buzz::Now(Buzz::WIN_MILLISECONDS);
 }
 
 void GameController::OnLost() {
   _blockInput = true;
-  Buzz::Now(Buzz::LOSS_MS);
+  Buzz::Now(Buzz::LOSS_MILLISECONDS);
   _undoAndHint->KeepHistoryForReload();
   ShowGameGui(false);
   SaveProgress();

@@ -211,10 +211,8 @@ async function stillRunning(page) {
 }
 
 const profile = mkdtempSync(path.join(tmpdir(), "pairadise-chromium-"));
-// Chrome's own audio rule, said outright as headless browsers may start with another: a
-// page may only sound once the player has touched it.
+// Chrome's audio rule is left as it is: a page may only sound once the player has touched it.
 const args = [
-  "--autoplay-policy=document-user-activation-required",
   "--headless",
   "--disable-gpu",
   "--disable-quic",
@@ -248,17 +246,34 @@ async function freshPage(label, prepare) {
   return { context, page, client };
 }
 
+// Looks into the page the way the player cannot: puppeteer's own evaluate counts as a
+// gesture, which would let the page sound before any touch.
+async function quietly(client, expression) {
+  const answer = await client.send("Runtime.evaluate", { expression, returnByValue: true, userGesture: false });
+  return answer.result.value;
+}
+
 async function menuChecks() {
   const { context, page, client } = await freshPage("menu");
   await page.goto(address, { waitUntil: "domcontentloaded" });
-  const first = await waitForFirstFrame(page);
-  check(!first.failed, `the menu started${first.failed ? ` (it stopped: ${first.failed})` : ""}`);
+  const until = Date.now() + FIRST_FRAME_TIMEOUT_MS;
+  const started = "window.pairadiseStats && (window.pairadiseStats.firstFrameMs !== null || window.pairadiseStats.failed !== null)";
+  while (!(await quietly(client, started)) && Date.now() < until) {
+    await sleep(100);
+  }
+  const failure = await quietly(client, "window.pairadiseStats.failed");
+  check(failure === null, `the menu started${failure ? ` (it stopped: ${failure})` : ""}`);
   await sleep(MENU_READY_MS);
-  check((await audioState(page)) !== "running", `no sound before the first touch (the audio context is ${await audioState(page)})`);
+  const untouched = await quietly(client, "window.Module.SDL2 && window.Module.SDL2.audioContext ? window.Module.SDL2.audioContext.state : 'none'");
+  check(untouched === "suspended", `no sound before the first touch (the audio context is ${untouched})`);
   // A tap on the sky, where the menu has no control.
   await tap(client, { x: PHONE.width / 2, y: PHONE.height * 0.08 });
-  await page.waitForFunction(() => window.Module.SDL2.audioContext.state === "running", { timeout: 5000 }).catch(() => {});
-  check((await audioState(page)) === "running", `a tap starts the sound (the audio context is ${await audioState(page)})`);
+  const stateNow = "window.Module.SDL2.audioContext.state";
+  for (let waited = 0; waited < 5000 && (await quietly(client, stateNow)) !== "running"; waited += 100) {
+    await sleep(100);
+  }
+  const tapped = await quietly(client, stateNow);
+  check(tapped === "running", `a tap starts the sound (the audio context is ${tapped})`);
   await page.waitForFunction(() => window.pairadiseStats.partsIn.includes("music"), { timeout: 60000 }).catch(() => {});
   check(await heardWithin(page, 10000), "the menu's music is heard after the tap");
 
