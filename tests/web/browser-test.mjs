@@ -13,6 +13,7 @@
 // Measurements are printed as "measured: ...".
 //
 //   node browser-test.mjs SITE_FOLDER [--key ArrowRight] [--swipe required|optional] [--screenshot FILE]
+//                          [--only "first visit,frame times"]   (some of the checks alone)
 import { spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -22,7 +23,7 @@ import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
-const options = { key: "ArrowRight", swipe: "required", screenshot: null, chromium: "/usr/bin/chromium" };
+const options = { key: "ArrowRight", swipe: "required", screenshot: null, only: null, chromium: "/usr/bin/chromium" };
 const rest = process.argv.slice(2);
 const site = rest.shift();
 while (rest.length > 0) {
@@ -521,7 +522,7 @@ async function frameTimes() {
   await page.evaluate(() => {
     window.pairadiseStats.frameMs.length = 0;
   });
-  await sleep(6000);
+  await sleep(10000);
   const times = (await stats(page)).frameMs.slice().sort((a, b) => a - b);
   await client.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   if (times.length > 0) {
@@ -541,6 +542,9 @@ try {
     ["missing .wasm", missingWasm],
     ["frame times", frameTimes],
   ]) {
+    if (options.only && !options.only.split(",").includes(name)) {
+      continue;
+    }
     try {
       await run();
     } catch (error) {
