@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,6 +9,8 @@
 #include "app/PrepareGame.h"
 #include "app/SaveCommands.h"
 #include "app/Scenes.h"
+#include "app/ScreenshotFile.h"
+#include "app/ServiceTemplates.h"
 #include "app/StartPlace.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -36,10 +39,7 @@ void ApplySettings(const CommandLine& options) {
                                                                        : settings.Values().language);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& arguments) {
   // A page's address is no command typed by hand: one that names no such place opens the
   // menu, with a note, rather than leaving a page without a game.
   const bool inPage = Engine::Page::Current().InBrowser();
@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
   if (options.printSave) {
     return PrintSave(options);
   }
+  if (const int code = LockSave(); code != 0) {
+    return code;
+  }
   if (options.clearSave) {
     if (const int code = ClearSave(); code != 0) {
       return code;
@@ -82,6 +85,13 @@ int main(int argc, char** argv) {
   // Owned until the game loop takes it over: in the browser the loop outlives main().
   auto runtime = std::make_unique<Engine::Runtime>();
   PrepareGame(*runtime);
+  if (const std::string missing = MissingServiceTemplate(); !missing.empty()) {
+    std::fprintf(stderr,
+                 "pairadise: the content folder %s has no usable %s, which the game cannot run without. "
+                 "Reinstall the game, or give --content the game's own content folder.\n",
+                 Engine::Resources::ContentDirectory().string().c_str(), missing.c_str());
+    return 2;
+  }
   Engine::DebugDraw::SetEnabled(options.debugDraw);
   const StartPlace place = ChooseStartPlace(*runtime, options);
   if (place.unknown && !inPage) {
@@ -99,6 +109,11 @@ int main(int argc, char** argv) {
 
   std::string error;
   if (!options.screenshotFile.empty()) {
+    if (const std::string problem = ScreenshotFileProblem(options.screenshotFile); !problem.empty()) {
+      std::fprintf(stderr, "pairadise: the screenshot cannot be written to %s: %s\n", options.screenshotFile.c_str(),
+                   problem.c_str());
+      return 2;
+    }
     runtime->SetScreenSize(options.width > 0 ? Engine::ScreenSize{options.width, options.height} : Engine::ScreenSize{});
     runtime->LoadSceneNow(scene);
     if (!Engine::RunOffscreen(*runtime, options.frames, options.screenshotFile, error)) {
@@ -124,4 +139,19 @@ int main(int argc, char** argv) {
   // since the last save (play time, restarts, encounters) is written on the way out.
   Engine::RunGameLoop(std::move(runtime), std::move(window), options.frames, SaveProgressOnExit);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The last resort: a failure nothing below handled ends the game with its reason, not an
+  // abort and a core file.
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "pairadise: the game stopped on an unexpected error: %s\n", failure.what());
+  } catch (...) {
+    std::fprintf(stderr, "pairadise: the game stopped on an unexpected error\n");
+  }
+  return 1;
 }

@@ -10,7 +10,7 @@
 
 #include "core/LevelDocument.h"
 #include "core/LevelRecord.h"
-#include "tools/levels/Generator.h"
+#include "core/generator/Generator.h"
 #include "core/solver/Solver.h"
 
 namespace {

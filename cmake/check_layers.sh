@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Usage: check_layers.sh ROOT LAYER...   (the layers bottom to top, as PAIRADISE_LAYERS)
 #
-# Every `#include "x/..."` in a layer's folder (its subfolders included) must name that
-# layer or one below it; the test and benchmark folders come above every layer, and only
-# the bottom layer includes SDL. Prints each wrong arrow as file:line, in name order, and
+# Every include of a project file in a layer's folder (its subfolders included) must name
+# that layer or one below it, however it is spelt: `"x/..."`, `<x/...>` or a path relative
+# to the including file such as `"../x/..."`. The test and benchmark folders come above
+# every layer, and only the bottom layer includes SDL. Prints each wrong arrow as file:line, in name order, and
 # fails if there is one. The build runs it, and so does CTest.
 set -euo pipefail
 
@@ -22,7 +23,8 @@ rank[tests]=$top
 rank[bench]=$top
 bottom="$1"
 
-quoted='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)/'
+named='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^/">.][^/">]*)/'
+relative='^[[:space:]]*#[[:space:]]*include[[:space:]]*"(\.\.?/[^"]*)"'
 sdl='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL'
 findings=()
 for layer in "$@"; do
@@ -33,9 +35,16 @@ for layer in "$@"; do
     line="${rest%%:*}"
     text="${rest#*:}"
     where="${file#"$root"/}:$line"
-    if [[ $text =~ $quoted ]]; then
+    target=""
+    if [[ $text =~ $relative ]]; then
+      # The folder the relative path lands in, counted from the root of the tree.
+      resolved="$(realpath -m --relative-to="$root" "$(dirname "$file")/${BASH_REMATCH[1]}")"
+      target="${resolved%%/*}"
+    elif [[ $text =~ $named ]]; then
       target="${BASH_REMATCH[1]}"
-      if [ -n "${rank[$target]+set}" ] && [ "${rank[$target]}" -gt "${rank[$layer]}" ]; then
+    fi
+    if [ -n "$target" ] && [ -n "${rank[$target]+set}" ]; then
+      if [ "${rank[$target]}" -gt "${rank[$layer]}" ]; then
         findings+=("$where: $layer includes the higher layer $target: $text")
       fi
     elif [ "$layer" != "$bottom" ] && [[ $text =~ $sdl ]]; then

@@ -67,7 +67,7 @@ class DynamicItem : public StaticItem {
   bool FadingOut() const { return _fadeOutTime > 0.0f; }
   eAnteaterState AnteaterState() const { return _anteaterState; }
 
-  // Motion (1.6).
+  // Motion: sliding to a tile and snapping onto it.
   void SetAnim(int aType);
   void SetDestination(float aX, float aY);
   void SetMoving(bool aMoving, float aDelay);
@@ -78,7 +78,7 @@ class DynamicItem : public StaticItem {
   bool UpdateItem(float aDeltaTime);
   void OnAnimationFinished(Engine::Animator& animator);
 
-  // Animals (1.7).
+  // Animals: what hedgehogs, anteaters and mud do to a fruit.
   void ProcessHedgehog();
   void ProcessMud();
   void SetAnteater(bool aAnteater, DynamicItem* aAnteaterRef);

@@ -1,6 +1,8 @@
 #include "progress/SaveGame.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -29,10 +31,38 @@ void SaveGame::Awake() {
   if (IsDestroyed()) {
     return;
   }
-  _filePath = Engine::Files::Join(Engine::Files::DataDirectory(), FILE_NAME);
+  const Engine::Files::DataFolder folder = Engine::Files::FindDataDirectory();
+  if (folder.path.empty()) {
+    // Never the current folder instead: the next start from elsewhere would not find it.
+    _noFolder = true;
+    _problem = "there is no folder for the save: " + folder.problem;
+    Engine::Log::Error("There is no folder for the save (" + folder.problem +
+                       "); the game is played without saving its progress.");
+    SetTrouble(eSaveTrouble::NO_FOLDER);
+    return;
+  }
+  _filePath = Engine::Files::Join(folder.path, FILE_NAME);
+}
+
+Engine::Event<eSaveTrouble, eSaveTrouble>& SaveGame::TroubleChanged() {
+  static Engine::Event<eSaveTrouble, eSaveTrouble> event;
+  return event;
+}
+
+void SaveGame::SetTrouble(eSaveTrouble trouble) {
+  if (trouble != _trouble) {
+    const eSaveTrouble before = std::exchange(_trouble, trouble);
+    TroubleChanged().Invoke(before, trouble);
+  }
 }
 
 void SaveGame::Load() {
+  if (_noFolder) {
+    if (!_saveGameData) {
+      _saveGameData = FreshRecord();
+    }
+    return;
+  }
   // After a failed save the file is older than the record in memory; reading it would undo
   // the player's latest progress, so the record stays and the save is tried again.
   if (_saveGameData && _unsaved) {
@@ -102,10 +132,7 @@ void SaveGame::KeepUnreadable(const std::string& reason) {
 // version cannot read, so it is never deleted: it moves to the first free ".bad" name.
 void SaveGame::KeepAside(const std::string& reason) {
   _fileBytes.reset();
-  std::string keptAs = _filePath + KEPT_ASIDE_SUFFIX;
-  for (int copy = 2; Engine::Files::Exists(keptAs); ++copy) {
-    keptAs = _filePath + "." + std::to_string(copy) + KEPT_ASIDE_SUFFIX;
-  }
+  const std::string keptAs = Engine::Files::FreeAsideName(_filePath, KEPT_ASIDE_SUFFIX);
   std::string error;
   if (!Engine::Files::Rename(_filePath, keptAs, error)) {
     // Writing now would destroy the only copy of what could not be read.
@@ -126,12 +153,13 @@ void SaveGame::KeepAside(const std::string& reason) {
 }
 
 bool SaveGame::Save() {
-  if (!_saveGameData || _fileUnreadable) {
+  if (!_saveGameData || _fileUnreadable || _noFolder) {
     return false;
   }
   std::vector<std::uint8_t> bytes = SaveGameStream::Serialise(*_saveGameData);
   if (!_unsaved && FileHolds(bytes)) {
     _problem.clear();
+    SetTrouble(eSaveTrouble::NONE);
     return true;
   }
   _fileBytes.reset();
@@ -140,12 +168,15 @@ bool SaveGame::Save() {
   _unsaved = !Engine::Files::CreateDirectories(directory, error) ||
              !Engine::Files::WriteAtomically(_filePath, bytes, error);
   if (_unsaved) {
+    const int reason = errno;
     _problem = "the save file \"" + _filePath + "\" could not be written: " + error;
     Engine::Log::Error("The game could not be saved: " + error + ". Progress is kept until the next save.");
+    SetTrouble(TroubleOfWriteError(reason));
     return false;
   }
   _problem.clear();
   NoteFileHolds(std::move(bytes));
+  SetTrouble(eSaveTrouble::NONE);
   return true;
 }
 
@@ -173,6 +204,9 @@ void SaveGame::NoteFileHolds(std::vector<std::uint8_t> bytes) {
 
 void SaveGame::Delete() {
   _fileBytes.reset();
+  if (_noFolder) {
+    return;
+  }
   std::string error;
   if (!Engine::Files::Delete(_filePath, error)) {
     Engine::Log::Error("The save file could not be deleted: " + error);

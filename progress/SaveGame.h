@@ -7,6 +7,9 @@
 // the run goes on with a record in memory that is not saved until a later read succeeds or
 // the player clears the save. A save of a record byte for byte what the file was last read
 // with or written with writes nothing (no rename, no fsync): most runs end with such a save.
+// Where there is no folder to save in at all, the run plays on a fresh record and saves
+// nothing, with one error logged. Trouble() tells, for the player, whether progress reaches
+// the disk.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "lib/Singleton.h"
 #include "progress/SaveGameData.h"
+#include "progress/eSaveTrouble.h"
 
 class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
  public:
@@ -50,6 +55,14 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   bool MatchesFile() const { return _saveGameData && _problem.empty(); }
   const std::string& Problem() const { return _problem; }
 
+  // Why the progress of the run is not on disk: the last save's failure, or no folder at
+  // all; NONE once a save succeeds. An unreadable file kept from being overwritten is not
+  // counted here: the save is held back on purpose, and the log says why.
+  eSaveTrouble Trouble() const { return _trouble; }
+  // Raised with the old and the new trouble whenever Trouble() changes. Static, so that a
+  // listener can subscribe before the service is created and hear the first load's trouble.
+  static Engine::Event<eSaveTrouble, eSaveTrouble>& TroubleChanged();
+
  protected:
   void Awake() override;
 
@@ -59,6 +72,7 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   void KeepUnreadable(const std::string& reason);
   bool FileHolds(const std::vector<std::uint8_t>& bytes) const;
   void NoteFileHolds(std::vector<std::uint8_t> bytes);
+  void SetTrouble(eSaveTrouble trouble);
 
   std::string _filePath;
   std::unique_ptr<::SaveGameData> _saveGameData;
@@ -66,8 +80,11 @@ class SaveGame : public Lib::Singleton::Singleton<SaveGame> {
   bool _unsaved = false;
   // The file could not be read, so writing would destroy progress never seen.
   bool _fileUnreadable = false;
+  // There is no folder to save in, so nothing is read or written this run.
+  bool _noFolder = false;
   // Why the file and the record differ; empty when they agree.
   std::string _problem;
+  eSaveTrouble _trouble = eSaveTrouble::NONE;
   // What this run last read from the file or wrote to it, and the file's time of change
   // then; none once the file may hold anything else (deleted, kept aside, unreadable, a
   // write that failed half way).

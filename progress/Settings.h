@@ -2,8 +2,10 @@
 // sound and music volumes. They live in "settings.json" beside the save, so the save file keeps
 // the format other programs read (the sound and music on/off stay there). The file is
 // replaced atomically, as the save is. A file that is damaged (not JSON, not an object, not a
-// regular file, too large, unreadable) is set aside as ".bad", never deleted, and the defaults
-// are used, with one warning; a member of the wrong type is reported and takes its default.
+// regular file, too large) is set aside under the first free ".bad" name, never deleted, and
+// the defaults are used, with one warning; a member of the wrong type is reported and takes
+// its default. A file that cannot be read (no permission, a read error) may be whole: it is
+// left in place and the defaults of the run are not written over it.
 // Nothing is written before the first Load, so code that reads a setting before start-up (or
 // in a test) never touches the player's folder.
 #pragma once
@@ -30,8 +32,9 @@ struct SettingsValues {
 };
 
 // The values held by a settings file's text: members that are missing keep their default,
-// members of the wrong type keep it too, with an error naming them; volumes are clamped to
-// 0..1. Nothing when the text is not a JSON object.
+// members of the wrong type keep it too, with an error naming them; any number given for a
+// volume is clamped to 0..1, even one beyond the range of a double. Nothing when the text is
+// not a JSON object.
 std::optional<SettingsValues> ParseSettings(std::string_view text);
 std::string FormatSettings(const SettingsValues& values);
 
@@ -46,7 +49,8 @@ class Settings {
   static Settings& Instance();
 
   // Reads the file in the data directory; a missing file gives the defaults without a
-  // word and is written only when a setting changes.
+  // word and is written only when a setting changes. Without a data directory nothing is
+  // read or written.
   void Load();
   // Writes the values; false with one error logged when that failed, and false without a
   // word before the first Load or while a damaged file could not be set aside.
@@ -70,13 +74,15 @@ class Settings {
 
  private:
   void Change(SettingsValues values);
+  void KeepUnreadable(const std::string& reason);
   // Moves a damaged file out of the way; false when it could not be moved.
   bool SetAside(const std::string& reason);
 
   SettingsValues _values;
   std::string _filePath;
   bool _loaded = false;
-  // A damaged file is still in the way, so writing would destroy it.
+  // A damaged file is still in the way, or an unreadable one is kept, so writing would
+  // destroy it.
   bool _blocked = false;
   Engine::Event<> _changed;
 };

@@ -25,6 +25,10 @@ SoundEffects SoundEffects::Load() {
       effects._sfx.push_back(Engine::Audio::Clip("sound/" + name));
     }
   }
+  if (effects._sfx.empty()) {
+    Engine::Log::Warning(std::string("The list of sound effects \"") + IDS_RESOURCE +
+                         "\" names no sounds; the game is silent.");
+  }
   return effects;
 }
 

@@ -12,7 +12,7 @@ class SoundEffects {
   static constexpr const char* IDS_RESOURCE = "sound/ids.txt";
 
   // Every clip the list names, in order; a missing list or clip is logged as an error and
-  // that id plays nothing.
+  // that id plays nothing, a list that names none as a warning.
   static SoundEffects Load();
 
   // The clip of a sound id; null for an id the list does not name or a clip that is missing.

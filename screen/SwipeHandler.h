@@ -10,7 +10,8 @@
 
 class SwipeHandler {
  public:
-  // Seconds a press must last; compared with the summed frame times of the press.
+  // Seconds a press must last; compared with the summed frame times of the press. Both
+  // names end in MS for historical reasons only: every time in this class is in seconds.
   static constexpr float MINIMAL_DURATION_MS = 0.03f;
   // Pixels of travel along the dominant axis.
   static constexpr float MINIMAL_DISTANCE = 50.0f;
@@ -31,6 +32,7 @@ class SwipeHandler {
   void Tick(float deltaTime);
 
   bool _pointerDown = false;
+  // Seconds, despite the name.
   float _pointerDownTimeMS = 0.0f;
 
  private:

@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -77,6 +79,13 @@ void SyncDirectoryOf(const std::string& path) {
   }
 }
 
+// Removes a file that a failed write left, keeping errno for the caller.
+void RemoveAfterFailure(const std::string& path) {
+  const int reason = errno;
+  ::unlink(path.c_str());
+  errno = reason;
+}
+
 struct FileCloser {
   int fd;
   ~FileCloser() { ::close(fd); }
@@ -91,6 +100,7 @@ bool RemoveStaleTemporary(const std::string& temporary, std::string& error) {
   }
   if (S_ISDIR(info.st_mode)) {
     error = "cannot create \"" + temporary + "\": a folder is in the way";
+    errno = EISDIR;
     return false;
   }
   if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
@@ -100,27 +110,80 @@ bool RemoveStaleTemporary(const std::string& temporary, std::string& error) {
   return true;
 }
 
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__EMSCRIPTEN__)
+// Makes each missing folder of path for the player alone (0700), as the XDG rules ask of a
+// program's data folder, and as SDL made this one before.
+bool MakePrivateFolders(const std::string& path, std::string& error) {
+  for (std::size_t end = path.find('/', 1); ; end = path.find('/', end + 1)) {
+    const std::string part = path.substr(0, end);
+    if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+      error = Reason("cannot create the folder", part);
+      return false;
+    }
+    if (end == std::string::npos) {
+      break;
+    }
+  }
+  std::error_code code;
+  if (!std::filesystem::is_directory(path, code)) {
+    error = "cannot create the folder \"" + path + "\": a file is in the way";
+    errno = ENOTDIR;
+    return false;
+  }
+  return true;
+}
+#endif
+
 }  // namespace
 
-std::string DataDirectory() {
+std::optional<std::string> XdgDataHome(const char* xdgDataHome, const char* home) {
+  const auto absolute = [](const char* path) { return path != nullptr && path[0] == '/'; };
+  if (absolute(xdgDataHome)) {
+    return std::string(xdgDataHome);
+  }
+  // The home folder is never made: one that is missing is no place for the player's files.
+  std::error_code error;
+  if (absolute(home) && std::filesystem::is_directory(home, error)) {
+    return Join(home, ".local/share");
+  }
+  return std::nullopt;
+}
+
+DataFolder FindDataDirectory() {
+  DataFolder found;
   std::string directory = DirectoryOverride();
   if (directory.empty()) {
 #if defined(__EMSCRIPTEN__)
     directory = BROWSER_PLAYER_FOLDER;
-#else
-    if (char* preferred = SDL_GetPrefPath("Pairadise", "Pairadise")) {
-      directory = preferred;
-      SDL_free(preferred);
-    } else {
-      directory = ".";
+#elif defined(__unix__) && !defined(__APPLE__)
+    const std::optional<std::string> base = XdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!base) {
+      found.problem = "neither XDG_DATA_HOME nor HOME names a folder";
+      return found;
     }
+    // The folder SDL_GetPrefPath("Pairadise", "Pairadise") made, where earlier saves are.
+    directory = Join(*base, "Pairadise/Pairadise");
+    if (!MakePrivateFolders(directory, found.problem)) {
+      return found;
+    }
+#else
+    char* preferred = SDL_GetPrefPath("Pairadise", "Pairadise");
+    if (preferred == nullptr) {
+      found.problem = std::string("there is no folder for the player's files: ") + SDL_GetError();
+      return found;
+    }
+    directory = preferred;
+    SDL_free(preferred);
 #endif
   }
   if (directory.back() != '/') {
     directory += '/';
   }
-  return directory;
+  found.path = std::move(directory);
+  return found;
 }
+
+std::string DataDirectory() { return FindDataDirectory().path; }
 
 void SetDataDirectory(std::string directory) { DirectoryOverride() = std::move(directory); }
 
@@ -143,6 +206,7 @@ bool CreateDirectories(const std::string& path, std::string& error) {
   std::filesystem::create_directories(path, code);
   if (code || !std::filesystem::is_directory(path, code)) {
     error = "cannot create the folder \"" + path + "\": " + (code ? code.message() : "a file is in the way");
+    errno = code ? code.value() : ENOTDIR;
     return false;
   }
   return true;
@@ -213,7 +277,7 @@ bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::st
     written = false;
   }
   if (!written && regular) {
-    ::unlink(path.c_str());
+    RemoveAfterFailure(path);
   }
   if (written) {
     PersistChanges();
@@ -228,6 +292,14 @@ bool Delete(const std::string& path, std::string& error) {
   }
   PersistChanges();
   return true;
+}
+
+std::string FreeAsideName(const std::string& path, std::string_view suffix) {
+  std::string name = path + std::string(suffix);
+  for (int copy = 2; Exists(name); ++copy) {
+    name = path + "." + std::to_string(copy) + std::string(suffix);
+  }
+  return name;
 }
 
 bool Rename(const std::string& from, const std::string& to, std::string& error) {
@@ -254,22 +326,24 @@ bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> byte
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   if (!written) {
     error = Reason("cannot write", temporary);
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    RemoveAfterFailure(temporary);
+    return false;
   }
-  if (::close(fd) != 0 && written) {
+  if (::close(fd) != 0) {
     error = Reason("cannot write", temporary);
-    ::unlink(temporary.c_str());
+    RemoveAfterFailure(temporary);
     return false;
   }
-  if (!written) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
+  errno = ECANCELED;
   if (Hook() && !Hook()(temporary)) {
     error = "the write of \"" + path + "\" was stopped before its rename";
     return false;
   }
   if (!Rename(temporary, path, error)) {
-    ::unlink(temporary.c_str());
+    RemoveAfterFailure(temporary);
     return false;
   }
   return true;

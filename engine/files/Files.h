@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,14 +12,30 @@
 
 namespace Engine::Files {
 
-// The per-user folder of the game (SDL_GetPrefPath) unless one was set; always ends in '/'.
+struct DataFolder {
+  std::string path;     // ends in '/'; empty when there is none
+  std::string problem;  // why there is none
+};
+// The per-user folder of the game unless one was set (which is taken as it is and made only
+// by the first write). On Linux it is XDG_DATA_HOME (or ~/.local/share)/Pairadise/Pairadise,
+// made here if need be: the folder SDL has always chosen, but without its fallbacks to the
+// current folder or to the root when a variable is empty.
+DataFolder FindDataDirectory();
+// FindDataDirectory().path.
 std::string DataDirectory();
+// Where the player's data belongs by the XDG rules: XDG_DATA_HOME when it is an absolute
+// path, else HOME/.local/share when HOME is the absolute path of a folder; an empty or
+// relative XDG_DATA_HOME is ignored. Nothing when neither holds. Either may be null (unset).
+std::optional<std::string> XdgDataHome(const char* xdgDataHome, const char* home);
 // Uses directory from now on (the --data-dir option, tests); empty goes back to the default.
 void SetDataDirectory(std::string directory);
 
 std::string Join(std::string_view directory, std::string_view name);
 // Whether anything (a file, a folder, a link even to nothing) has that name.
 bool Exists(const std::string& path);
+// After a failure of this or of WriteAtomically, errno holds the system's reason (ENOSPC for
+// a full disk, EROFS for a read-only one) as after a failed system call, so that a caller
+// can tell the player in words of their own.
 bool CreateDirectories(const std::string& path, std::string& error);
 
 // What a read found. A file that could not be read says nothing about its content, so the
@@ -34,6 +51,9 @@ ReadOutcome Read(const std::string& path, std::vector<std::uint8_t>& bytes, std:
 bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
 // Deletes the file; a missing file is no failure.
 bool Delete(const std::string& path, std::string& error);
+// Where a damaged file is kept aside: path + suffix, or when that is taken the first free of
+// path + ".2" + suffix, path + ".3" + suffix, ..., so no earlier copy is ever replaced.
+std::string FreeAsideName(const std::string& path, std::string_view suffix);
 // Moves the file to the new name, replacing any file already there.
 bool Rename(const std::string& from, const std::string& to, std::string& error);
 
@@ -45,7 +65,8 @@ bool Rename(const std::string& from, const std::string& to, std::string& error);
 bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
 
 // Runs after the temporary file is complete and flushed and before the rename; returning
-// false stops the write there, as a crash would. Tests use it; the game installs none.
+// false stops the write there, as a crash would, with errno ECANCELED unless the hook set
+// another (to stand for a disk that fills up, say). Tests use it; the game installs none.
 using BeforeRenameHook = std::function<bool(const std::string& temporaryPath)>;
 void SetBeforeRenameHook(BeforeRenameHook hook);
 

@@ -109,6 +109,32 @@ void ShowGameIcon(SDL_Window* window, const std::shared_ptr<PendingPicture>& dec
   }
 }
 
+// The displays the environment names that SDL could not open, each with SDL's reason, such
+// as "DISPLAY=:1 (x11 not available)"; empty when it names none. SDL passes over a display
+// it cannot open and keeps no reason, so each is asked for again by its driver.
+std::string RefusedDisplays() {
+  static constexpr struct {
+    const char* variable;
+    const char* driver;
+  } DISPLAYS[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+  std::string refused;
+  for (const auto& display : DISPLAYS) {
+    const char* name = SDL_getenv(display.variable);
+    if (name == nullptr || *name == '\0') {
+      continue;
+    }
+    SDL_ClearError();
+    std::string reason = SDL_VideoInit(display.driver) == 0 ? "SDL opened it only when asked again" : SDL_GetError();
+    SDL_VideoQuit();
+    refused += (refused.empty() ? "" : ", ") + std::string(display.variable) + "=" + name + " (" + reason + ")";
+  }
+  return refused;
+}
+
+// Whether Ctrl+C or SIGTERM came. Once any part of SDL with events is up (the sound is), SDL
+// holds those signals and turns them into a quit event, which only a read of its events sees.
+bool StopAsked() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested(); }
+
 }  // namespace
 
 // Without a graphics card the window is drawn by our software painter into the window's own
@@ -116,7 +142,17 @@ void ShowGameIcon(SDL_Window* window, const std::shared_ptr<PendingPicture>& dec
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;  // null when drawing into the window's surface
-  SDL_Surface* surface = nullptr;    // the window's, not owned; replaced by SDL on a resize
+  // The window's surface as the software painter last drew into it; SDL replaces it on a
+  // resize and on entering or leaving fullscreen.
+  struct SurfaceShape {
+    SDL_Surface* surface = nullptr;
+    void* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    bool operator==(const SurfaceShape&) const = default;
+  };
+  SurfaceShape painted;
   std::unique_ptr<Painter> painter;
   SoftwarePainter* softwarePainter = nullptr;  // painter, when it draws into the surface
   // The system may have lost what the window showed (uncovered, resized, shown again): the
@@ -216,19 +252,39 @@ struct Window::Impl {
     return true;
   }
 
-  Painter& CurrentPainter() {
-    if (renderer == nullptr) {
-      SDL_Surface* current = SDL_GetWindowSurface(window);
-      if (current != surface || !painter) {
-        surface = current;
-        auto software = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(surface->pixels), surface->w,
-                                                          surface->h, surface->pitch);
-        softwarePainter = software.get();
-        painter = std::move(software);
-        showWholeSurface = true;
-      }
+  // Null when there is nothing to draw into this frame: SDL could not make the window's
+  // surface (it may at some sizes, or while the display reconfigures).
+  Painter* CurrentPainter() {
+    if (renderer != nullptr) {
+      return painter.get();
     }
-    return *painter;
+    // A resize frees the surface our painter draws into, and SDL often hands out the new
+    // one at the same address: only a surface known to be the same, pixels and shape, is
+    // drawn into again.
+    SDL_Surface* current = SDL_GetWindowSurface(window);
+    if (!IsPaintable(current)) {
+      DropSurfacePainter();
+      return nullptr;
+    }
+    const SurfaceShape shape{current, current->pixels, current->w, current->h, current->pitch};
+    if (!painter || shape != painted) {
+      painted = shape;
+      auto software = std::make_unique<SoftwarePainter>(static_cast<std::uint32_t*>(current->pixels), current->w,
+                                                        current->h, current->pitch);
+      softwarePainter = software.get();
+      painter = std::move(software);
+      showWholeSurface = true;
+    }
+    return painter.get();
+  }
+
+  // The window's surface is about to be replaced, or already was: the painter must not
+  // touch its pixels again.
+  void DropSurfacePainter() {
+    if (renderer == nullptr) {
+      painter.reset();
+      softwarePainter = nullptr;
+    }
   }
 
   // Sends the window only the boxes the painter drew again: on a still menu that is a small
@@ -264,8 +320,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   const bool invisible = driver == "offscreen" || driver == "dummy";
   if (invisible && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    error = "Pairadise needs a display and could not find one (no X11 or Wayland session). To run "
-            "without a display, set SDL_VIDEODRIVER=offscreen, or use --screenshot FILE.";
+    const std::string refused = RefusedDisplays();
+    error = refused.empty() ? "Pairadise needs a display and could not find one (no X11 or Wayland session)."
+                            : "Pairadise could not open the display: " + refused + ".";
+    error += " To run without a display, set SDL_VIDEODRIVER=offscreen, or use --screenshot FILE.";
     return nullptr;
   }
   // Touch drives the primary pointer; mouse events made up from touches would double it.
@@ -318,9 +376,13 @@ bool Window::PumpEvents(InputState& input) {
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_DISPLAY_CHANGED: impl_->FollowDisplay(); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+            impl_->DropSurfacePainter();
+            impl_->showWholeSurface = true;
+            break;
           case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_SIZE_CHANGED: impl_->showWholeSurface = true; break;
+          case SDL_WINDOWEVENT_SHOWN: impl_->showWholeSurface = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -380,7 +442,7 @@ bool Window::PumpEvents(InputState& input) {
   return running;
 }
 
-Painter& Window::GetPainter() { return impl_->CurrentPainter(); }
+Painter* Window::GetPainter() { return impl_->CurrentPainter(); }
 
 void Window::Present() {
   if (impl_->renderer != nullptr) {
@@ -405,6 +467,7 @@ ScreenSize Window::DrawableSize() const {
 }
 
 void Window::ToggleFullscreen() {
+  impl_->DropSurfacePainter();
   impl_->fullscreen = !impl_->fullscreen;
   SDL_SetWindowFullscreen(impl_->window, impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (impl_->fullscreenChanged) {
@@ -435,9 +498,11 @@ bool GameLoop::Step() {
     if (frames_ == 1) {
       DecodeShownPicturesFirst();
     }
-    DrawFrame(runtime_, window_.GetPainter());
-    window_.Present();
-    firstFrame_.FramePresented();
+    if (Painter* painter = window_.GetPainter()) {
+      DrawFrame(runtime_, *painter);
+      window_.Present();
+      firstFrame_.FramePresented();
+    }
   }
   if (frames_ == 1) {
     ReleaseHeldPictures();
@@ -507,6 +572,11 @@ bool RunOffscreen(Runtime& runtime, int frames, const std::string& pngPath, std:
     return false;
   }
   for (int frame = 0; frame < frames && !runtime.QuitRequested(); ++frame) {
+    if (StopAsked()) {
+      error = "Stopped after " + std::to_string(frame) + " of " + std::to_string(frames) +
+              " frames; no screenshot was saved.";
+      return false;
+    }
     runtime.Step(1.0f / 60.0f);
     DrawFrame(runtime, target->GetPainter());
   }

@@ -34,7 +34,8 @@ class Window {
 
   // Queues this frame's input; false once the player closed the window.
   bool PumpEvents(InputState& input);
-  Painter& GetPainter();
+  // Null when this frame cannot be drawn (the window has no surface at the moment).
+  Painter* GetPainter();
   // Shows the frame, then waits until the display is ready for the next one.
   void Present();
   // Sleeps until the next frame may begin, at the display's pace.

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -21,6 +22,7 @@ struct State {
   std::map<std::string, std::optional<TextTable>, std::less<>> tables;  // empty: no such table
   std::string language = FALLBACK_LANGUAGE;
   std::string preferred;
+  bool preferredRefused = false;  // its warning is given once: the start-up asks twice
   std::set<std::string, std::less<>> warned;
   Event<> changed;
 };
@@ -127,15 +129,21 @@ std::vector<std::string> Languages() {
   return codes;
 }
 
-void SetPreferredLanguage(std::string_view code) { TheState().preferred = std::string(code); }
+void SetPreferredLanguage(std::string_view code) {
+  State& state = TheState();
+  state.preferred = std::string(code);
+  state.preferredRefused = false;
+}
 
 std::string DeviceLanguage() {
-  const State& state = TheState();
+  State& state = TheState();
   if (!state.preferred.empty()) {
     if (HasTable(state.preferred)) {
       return state.preferred;
     }
-    Log::Warning("There are no texts for the language \"" + state.preferred + "\"; using the device's language.");
+    if (!std::exchange(state.preferredRefused, true)) {
+      Log::Warning("There are no texts for the language \"" + state.preferred + "\"; using the device's language.");
+    }
   }
   for (const std::string& code : DeviceLocales()) {
     if (HasTable(code)) {
@@ -155,6 +163,7 @@ void Reset() {
   state.warned.clear();
   state.language = FALLBACK_LANGUAGE;
   state.preferred.clear();
+  state.preferredRefused = false;
 }
 
 }  // namespace Engine::Localization

@@ -4,9 +4,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 levels="$root/content/levels/levels.json"
-if [ ! -e "$levels" ]; then
-  echo "20-levels: no content/levels/levels.json yet, nothing to check"
-  exit 0
+if [ ! -f "$levels" ]; then
+  echo "20-levels: $levels is missing: the game cannot be played without its levels" >&2
+  exit 1
 fi
 tool="${PAIRADISE_BUILD_DIR:?PAIRADISE_BUILD_DIR is not set}/tools/pairadise-levels"
 if [ ! -x "$tool" ]; then

@@ -13,7 +13,8 @@ struct MatchCase {
   std::vector<std::string> before;
   bool allGone;
   std::vector<std::string> after;
-  std::vector<std::string> calls;  // empty: not compared
+  // What the board asked of the scene, in call order.
+  std::vector<std::string> calls;
 };
 
 void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
@@ -21,14 +22,20 @@ void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 const MatchCase MATCH_CASES[] = {
     {"two equal fruits pair", {"a. a."}, true, {".. .."},
      {"heart 0.000 -0.280", "matching", "fade 0,0", "fade 1,0", "sound pair"}},
-    {"a pair leaves other fruits", {"a. a. b."}, false, {".. .. b."}, {}},
+    {"a pair leaves other fruits", {"a. a. b."}, false, {".. .. b."},
+     {"heart -0.470 -0.280", "matching", "fade 0,0", "fade 1,0", "sound pair"}},
     {"two pairs report the double match", {"a. a.", "b. b."}, true, {".. ..", ".. .."},
      {"heart 0.000 0.190", "matching", "fade 0,0", "fade 1,0", "sound pair", "heart 0.000 -0.750",
       "matching", "fade 0,1", "fade 1,1", "sound pair", "achievement 3"}},
-    {"three pairs report nothing", {"a. a.", "b. b.", "c. c."}, true, {".. ..", ".. ..", ".. .."}, {}},
-    {"three in a row: the left two pair", {"a. a. a."}, false, {".. .. a."}, {}},
-    {"an L: right comes before down", {"a. a.", "a. .."}, false, {".. ..", "a. .."}, {}},
-    {"a vertical pair", {"b. ..", "b. .."}, true, {".. ..", ".. .."}, {}},
+    {"three pairs report nothing", {"a. a.", "b. b.", "c. c."}, true, {".. ..", ".. ..", ".. .."},
+     {"heart 0.000 0.660", "matching", "fade 0,0", "fade 1,0", "sound pair", "heart 0.000 -0.280", "matching",
+      "fade 0,1", "fade 1,1", "sound pair", "heart 0.000 -1.220", "matching", "fade 0,2", "fade 1,2", "sound pair"}},
+    {"three in a row: the left two pair", {"a. a. a."}, false, {".. .. a."},
+     {"heart -0.470 -0.280", "matching", "fade 0,0", "fade 1,0", "sound pair"}},
+    {"an L: right comes before down", {"a. a.", "a. .."}, false, {".. ..", "a. .."},
+     {"heart 0.000 0.190", "matching", "fade 0,0", "fade 1,0", "sound pair"}},
+    {"a vertical pair", {"b. ..", "b. .."}, true, {".. ..", ".. .."},
+     {"heart -0.470 -0.280", "matching", "fade 0,0", "fade 0,1", "sound pair"}},
     {"no pairs with stones, walls or other kinds", {"a. o. a.", "b. #. c~"}, false, {"a. o. a.", "b. #. c~"},
      {}},
     {"a board without fruit is won", {"o. #."}, true, {"o. #."}, {}},
@@ -44,9 +51,7 @@ TEST_P(BoardMatch, PairsNeighboursInReadingOrder) {
   ASSERT_TRUE(board.LoadLevel(BoardPicture::Level(c.before), 0));
   EXPECT_EQ(board.Match(), c.allGone);
   EXPECT_EQ(BoardPicture::Draw(board), c.after);
-  if (!c.calls.empty()) {
-    EXPECT_EQ(listener.calls, c.calls);
-  }
+  EXPECT_EQ(listener.calls, c.calls);
   const auto achievements = listener.Calls("achievement");
   const auto hearts = listener.Calls("heart");
   EXPECT_EQ(achievements.size(), hearts.size() == 2 ? 1u : 0u);

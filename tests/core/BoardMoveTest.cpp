@@ -93,9 +93,7 @@ TEST_P(BoardMove, MovesCodesAndTellsThePieces) {
   EXPECT_EQ(board.Move(c.move), c.moved);
   EXPECT_EQ(board.Moving(), c.moved);
   EXPECT_EQ(BoardPicture::Draw(board), c.after);
-  if (!c.calls.empty() || !c.moved) {
-    EXPECT_EQ(listener.calls, c.calls);
-  }
+  EXPECT_EQ(listener.calls, c.calls);
   EXPECT_EQ(board.SomeoneInMud(), c.someoneInMud);
   EXPECT_EQ(board.FruitMeetsHedgehog(), c.fruitMeetsHedgehog);
 }

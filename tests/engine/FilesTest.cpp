@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -78,6 +81,60 @@ TEST_F(FilesTest, FailuresAreReportedNeverRaised) {
   EXPECT_EQ(Files::Read(Path("file") + "/inside", bytes, 100, error), Files::ReadOutcome::Missing);
   EXPECT_TRUE(Files::Delete(Path("missing"), error));
   EXPECT_FALSE(Files::Rename(Path("missing"), Path("other"), error));
+}
+
+// The player is told "the disk is full" or "read-only" from errno; it used to be whatever the
+// clean-up after the failure left in it.
+TEST_F(FilesTest, AFailedWriteLeavesTheSystemsReasonInErrno) {
+  std::ofstream(Path("file")) << "x";
+  std::filesystem::create_directory(Path("blocked.tmp"));
+  struct Case {
+    const char* what;
+    std::function<bool(std::string&)> write;
+    int code;
+  };
+  const auto stoppedWith = [this](int code) {
+    return [this, code](std::string& error) {
+      Files::SetBeforeRenameHook([code](const std::string&) {
+        if (code != 0) {
+          errno = code;
+        }
+        return false;
+      });
+      const bool written = Files::WriteAtomically(Path("f"), Bytes("new"), error);
+      Files::SetBeforeRenameHook({});
+      return written;
+    };
+  };
+  const Case cases[] = {
+      {"a folder under a file",
+       [this](std::string& error) { return Files::CreateDirectories(Path("file") + "/sub", error); }, ENOTDIR},
+      {"a file in a file",
+       [this](std::string& error) { return Files::WriteAtomically(Path("file") + "/f", Bytes("x"), error); }, ENOTDIR},
+      {"a folder at the temporary name",
+       [this](std::string& error) { return Files::WriteAtomically(Path("blocked"), Bytes("x"), error); }, EISDIR},
+      {"a full disk before the rename", stoppedWith(ENOSPC), ENOSPC},
+      {"a read-only disk before the rename", stoppedWith(EROFS), EROFS},
+      {"a hook that says nothing", stoppedWith(0), ECANCELED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    errno = 0;
+    EXPECT_FALSE(c.write(error));
+    EXPECT_EQ(errno, c.code) << std::strerror(errno);
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST_F(FilesTest, EachFileKeptAsideGetsAFreeName) {
+  const std::string path = Path("save.dat");
+  EXPECT_EQ(Files::FreeAsideName(path, ".bad"), path + ".bad");
+  std::ofstream(path + ".bad") << "first";
+  EXPECT_EQ(Files::FreeAsideName(path, ".bad"), path + ".2.bad");
+  std::filesystem::create_symlink(Path("nothing"), path + ".2.bad");
+  std::filesystem::create_directory(path + ".3.bad");
+  EXPECT_EQ(Files::FreeAsideName(path, ".bad"), path + ".4.bad");
 }
 
 TEST_F(FilesTest, ReadsWholeFilesUpToALimit) {

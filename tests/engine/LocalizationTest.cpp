@@ -129,4 +129,21 @@ TEST_F(DeviceLanguageTest, TheCommandLinesLanguageComesFirst) {
   EXPECT_EQ(host.LogTexts(LogLevel::Warning).size(), 1u);
 }
 
+// The start-up chooses the language twice (before the save is read and after); a --lang
+// without texts is one warning, and a second such language its own.
+TEST_F(DeviceLanguageTest, AnUnknownCommandLineLanguageIsWarnedOfOnce) {
+  setenv("LANG", "de_DE.UTF-8", 1);
+  Localization::SetPreferredLanguage("xx");
+  Localization::UseDeviceLanguage();
+  Localization::UseDeviceLanguage();
+  EXPECT_EQ(Localization::Language(), "de");
+  EXPECT_EQ(host.LogTexts(LogLevel::Warning).size(), 1u);
+
+  Localization::SetPreferredLanguage("yy");
+  Localization::UseDeviceLanguage();
+  const std::vector<std::string> warnings = host.LogTexts(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[1].find("\"yy\""), std::string::npos) << warnings[1];
+}
+
 }  // namespace

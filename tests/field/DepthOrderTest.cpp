@@ -70,6 +70,10 @@ struct FootCase {
   float groundOffset;
 };
 
+void PrintTo(const FootCase& c, std::ostream* os) {
+  *os << c.height << " px high, pivot " << c.pivotY << ", " << c.pixelsPerUnit << " px a unit";
+}
+
 class AFoot : public FieldFixture, public ::testing::WithParamInterface<FootCase> {};
 
 // Pixels are the scene's own, 100 a unit, whatever the resolution the art was built at.

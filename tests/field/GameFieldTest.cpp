@@ -47,6 +47,9 @@ TEST_F(GameFieldTest, AMoveThatStopsWithoutPairReturnsToIdleOnTheFirstFrameAtRes
     ++frames;
     ASSERT_TRUE(wasMoving || Field().State() == eFieldState::IDLE) << "still moving one frame after the piece rested";
   }
+  // The slide's first frame is the one that took the move; a one-tile slide arrives in its
+  // 12th, and the field is idle in the 13th: 12 frames after the first.
+  EXPECT_EQ(frames, 12);
   EXPECT_EQ(Field().State(), eFieldState::IDLE);
   EXPECT_EQ(Field().Input(), eMove::NO_MOVE);
   EXPECT_FALSE(Field().Board().Moving());

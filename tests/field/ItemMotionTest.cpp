@@ -19,6 +19,8 @@ struct Slide {
   int arrivalFrame;
 };
 
+void PrintTo(const Slide& s, std::ostream* os) { *os << s.tiles << " tiles"; }
+
 class ASlide : public FieldFixture, public ::testing::WithParamInterface<Slide> {};
 
 // About the square root of the distance over 25.6: 0.19 s for a tile, 0.38 s for four, 0.51 s for seven.

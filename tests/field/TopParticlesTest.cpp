@@ -69,10 +69,14 @@ TEST_F(TopParticlesTest, MorePairsThanParticlesShowAsManyHeartsAsThereAreParticl
 
 TEST(TopParticlesWithoutEmitterTest, ShowsNothingAndDoesNotFail) {
   Engine::HeadlessHost host;
-  auto& top = SceneObject::Create("Top Particles").AddComponent<TopParticles>();
+  SceneObject& layer = SceneObject::Create("Top Particles");
+  auto& top = layer.AddComponent<TopParticles>();
   top.PlayMatchAnim(0.0f, 0.0f);
   top.PlayFightAnim(0.0f, 0.0f);
   host.Step();
+  EXPECT_EQ(layer.ChildCount(), 0u);
+  EXPECT_EQ(host.GetRuntime().Roots().size(), 1u);
+  EXPECT_TRUE(Engine::FindAll<Engine::Animator>(true).empty());
 }
 
 }  // namespace

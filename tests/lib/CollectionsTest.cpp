@@ -24,6 +24,8 @@ struct SliceCase {
   std::vector<int> expected;
 };
 
+void PrintTo(const SliceCase& c, std::ostream* os) { *os << "[" << c.start << ", " << c.end << ")"; }
+
 class Slice : public testing::TestWithParam<SliceCase> {};
 
 TEST_P(Slice, TakesTheHalfOpenRange) {

@@ -55,6 +55,10 @@ struct DerivedCount {
   int bounces;
 };
 
+void PrintTo(const DerivedCount& c, std::ostream* os) {
+  *os << "elasticity " << c.elasticity << (c.halve ? ", halved" : "");
+}
+
 class GravityBounceDerivedCount : public testing::TestWithParam<DerivedCount> {};
 
 TEST_P(GravityBounceDerivedCount, FollowsFromTheElasticity) {
@@ -80,6 +84,8 @@ struct Rejected {
   float elasticity;
   std::string warning;
 };
+
+void PrintTo(const Rejected& c, std::ostream* os) { *os << c.bounces << " bounces, elasticity " << c.elasticity; }
 
 class GravityBounceRejected : public testing::TestWithParam<Rejected> {};
 

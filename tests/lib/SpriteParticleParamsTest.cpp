@@ -25,6 +25,8 @@ struct AreaCase {
   bool (*inside)(Vec2);
 };
 
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+
 class EmitterAreaTest : public testing::TestWithParam<AreaCase> {};
 
 TEST_P(EmitterAreaTest, EveryPointFallsInsideTheArea) {
@@ -92,6 +94,10 @@ struct ChangeCase {
   float param2;
   float rate;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+  *os << "change type " << static_cast<int>(c.type) << " from " << c.param1 << " to " << c.param2;
+}
 
 class ParameterChangeTest : public testing::TestWithParam<ChangeCase> {};
 

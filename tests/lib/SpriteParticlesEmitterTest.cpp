@@ -271,6 +271,10 @@ struct AdvScaleCase {
   Vec2 highest;
 };
 
+void PrintTo(const AdvScaleCase& c, std::ostream* os) {
+  *os << "from (" << c.min.x << ", " << c.min.y << ") to (" << c.max.x << ", " << c.max.y << ")";
+}
+
 class AdvancedScaleTest : public SpriteParticlesEmitterTest, public testing::WithParamInterface<AdvScaleCase> {};
 
 TEST_P(AdvancedScaleTest, AnEvenScaleHandsTheChoiceToThePerAxisBounds) {

@@ -19,6 +19,8 @@ struct Gesture {
   eMove expected;
 };
 
+void PrintTo(const Gesture& g, std::ostream* os) { *os << g.name; }
+
 void Play(SwipeHandler& handler, const Gesture& g) {
   handler.OnDown(g.from);
   for (int frame = 0; frame < g.framesHeld; ++frame) {

@@ -15,6 +15,9 @@ int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 int Show(std::vector<std::string> args, std::ostream& out);
 int Play(std::vector<std::string> args, std::ostream& out);
 int Generate(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+// The puzzles of a day and the days after it, and the endless road's levels from a number.
+int Daily(std::vector<std::string> args, std::ostream& out);
+int Endless(std::vector<std::string> args, std::ostream& out);
 
 // Why the moves do not win the level in exactly their number of counted moves; empty if they do.
 std::string ReplayFault(const LevelRecord& level, const std::vector<int>& moves);

@@ -5,7 +5,7 @@
 #include "core/SilentBoardListener.h"
 #include "tools/levels/BoardDrawing.h"
 #include "tools/levels/Commands.h"
-#include "tools/levels/Generator.h"
+#include "core/generator/Generator.h"
 #include "tools/levels/ToolInput.h"
 
 namespace {

@@ -12,7 +12,9 @@ constexpr const char* USAGE =
     "                                           validate, solve and verify every level\n"
     "  show FILE INDEX                          draw a level\n"
     "  play FILE INDEX MOVES...                 play moves (0-3 or R U L D) and draw each\n"
-    "  generate [constraints]                   search for new levels (see tools/levels/README.md)\n";
+    "  generate [constraints]                   search for new levels (see tools/levels/README.md)\n"
+    "  daily YYYY-MM-DD [DAYS]                  the puzzles of that day and the days after, as a level document\n"
+    "  endless N [COUNT]                        the endless road's levels from number N, as a level document\n";
 
 }  // namespace
 
@@ -32,6 +34,8 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (command == "show") return Commands::Show(std::move(rest), out);
     if (command == "play") return Commands::Play(std::move(rest), out);
     if (command == "generate") return Commands::Generate(std::move(rest), out, err);
+    if (command == "daily") return Commands::Daily(std::move(rest), out);
+    if (command == "endless") return Commands::Endless(std::move(rest), out);
     throw ToolInputError("unknown command \"" + command + "\"");
   } catch (const ToolInputError& error) {
     out.flush();

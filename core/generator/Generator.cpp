@@ -1,4 +1,4 @@
-#include "tools/levels/Generator.h"
+#include "core/generator/Generator.h"
 
 #include <algorithm>
 #include <numeric>
@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "core/Board.h"
+#include "core/generator/RandomPlay.h"
 #include "core/solver/Solver.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int STONE_TYPE = 13;
 constexpr int HEDGEHOG_TYPE = 8;
 constexpr int ANTEATER_TYPE = 9;
 constexpr int FRUIT_LOOKS = 8;
+constexpr int RANDOM_GAMES = 100;
 
 int Sum(const std::vector<int>& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
 
@@ -91,15 +93,6 @@ std::uint64_t Fingerprint(const LevelRecord& level) {
 }
 
 }  // namespace
-
-std::uint64_t Generator::Next() {
-  // splitmix64: small, fast and the same on every platform.
-  _state += 0x9E3779B97F4A7C15ull;
-  std::uint64_t z = _state;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
 
 int Generator::Between(const CountRange& range) {
   const auto span = static_cast<std::uint64_t>(range.high - range.low + 1);
@@ -210,7 +203,7 @@ std::vector<GeneratedLevel> Generator::Run() {
 }
 
 int Generator::Run(const std::function<void(const GeneratedLevel&)>& found) {
-  _state = _constraints.seed;
+  _random = SplitMix(_constraints.seed);
   _triesUsed = 0;
   int foundCount = 0;
   std::unordered_set<std::uint64_t> seen;
@@ -228,6 +221,11 @@ int Generator::Run(const std::function<void(const GeneratedLevel&)>& found) {
       continue;
     }
     if (_constraints.essential && !EveryMechanicMatters(solver, level, minimum)) {
+      continue;
+    }
+    if (_constraints.maxRandomWins < RANDOM_GAMES &&
+        RandomPlay::Wins(level, RANDOM_GAMES, 2 * minimum, _constraints.seed ^ Fingerprint(level)) >
+            _constraints.maxRandomWins) {
       continue;
     }
     level.moves = minimum;

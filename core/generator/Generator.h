@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/LevelRecord.h"
+#include "core/generator/SplitMix.h"
 #include "core/solver/Solver.h"
 
 struct CountRange {
@@ -34,6 +35,8 @@ struct GeneratorConstraints {
   int maxStates = 300000;
   // Keep only levels whose every kind of obstacle changes the minimum when taken away.
   bool essential = false;
+  // Keep only levels that at most this many of 100 random games of twice the minimum win.
+  int maxRandomWins = 100;
 };
 
 struct GeneratedLevel {
@@ -58,10 +61,10 @@ class Generator {
 
  private:
   LevelRecord RandomLevel();
-  std::uint64_t Next();
+  std::uint64_t Next() { return _random.Next(); }
   int Between(const CountRange& range);
 
   GeneratorConstraints _constraints;
-  std::uint64_t _state = 0;
+  SplitMix _random;
   int _triesUsed = 0;
 };

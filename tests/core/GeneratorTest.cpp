@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/core/BoardPicture.h"
-#include "tools/levels/Generator.h"
+#include "core/generator/Generator.h"
 #include "core/solver/Solver.h"
 
 namespace {

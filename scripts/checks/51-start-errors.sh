@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The game binary refuses what it cannot run with at once, with one clear message and exit 2,
+# never an abort: a content folder that is empty or lacks a service's template, a screenshot
+# that cannot be written (before the first of many frames). A screenshot run stops at Ctrl+C
+# or SIGTERM and saves nothing. A display that is named but cannot be opened is named in
+# the message, with SDL's reason.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${PAIRADISE_BUILD_DIR:-$root/build/test}"
+game="$build/app/pairadise"
+content="$build/content"
+name="51-start-errors"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+[ -x "$game" ] || { echo "$name: $game was not built" >&2; exit 1; }
+[ -d "$content/prefabs" ] || { echo "$name: $content holds no built content" >&2; exit 1; }
+# Leak reports from a start refused on purpose are not what this checks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "$name: $1" >&2
+  [ -f "$work/stderr" ] && sed 's/^/  /' "$work/stderr" >&2
+  exit 1
+}
+
+# Runs the game headless (a hang guard of 120 s) and keeps its status and stderr.
+run() {
+  set +e
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 120 "$game" --lang en \
+    --data-dir "$work/data" "$@" 2>"$work/stderr" >/dev/null
+  status=$?
+  set -e
+}
+
+expect_refused() {
+  local what="$1" text="$2"
+  shift 2
+  run "$@"
+  [ "$status" -eq 2 ] || fail "$what: exit $status instead of 2"
+  grep -qF -- "$text" "$work/stderr" || fail "$what: the message does not say \"$text\""
+  if grep -q "terminate called" "$work/stderr"; then fail "$what: the game aborted"; fi
+}
+
+# A content folder like the game's but for one damaged template: links to the real files.
+damaged="$work/damaged"
+mkdir -p "$damaged/prefabs"
+for entry in "$content"/*; do
+  [ "$(basename "$entry")" = prefabs ] || ln -s "$entry" "$damaged/"
+done
+for template in "$content"/prefabs/*; do
+  ln -s "$template" "$damaged/prefabs/"
+done
+rm "$damaged/prefabs/Music Player.json"
+printf '{"name": "Music Pl' >"$damaged/prefabs/Music Player.json"
+
+mkdir "$work/empty" "$work/folder.png"
+# 30 frames: the menu asks for its music within them. 100000 frames: a refusal only after
+# them would run into the guard's 120 s.
+expect_refused "an empty content folder" "prefabs/Music Player.json" --content "$work/empty" --frames 30
+expect_refused "a damaged music player" "prefabs/Music Player.json" --content "$damaged" --frames 30
+long="$work/$(printf 'x%.0s' $(seq 300)).png"
+for shot in "$work/missing/shot.png" "$work/folder.png" "$long"; do
+  expect_refused "screenshot $(basename "$shot")" "the screenshot cannot be written" --screenshot "$shot" \
+    --frames 100000
+done
+
+# Stopped while it draws: the signal becomes SDL's quit once the sound is up, and the run
+# ends at the next frame. Sent after a start-up's while, it finds the run in its frames.
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "$game" --lang en --data-dir "$work/data" \
+  --screenshot "$work/stopped.png" --frames 1000000 2>"$work/stderr" >/dev/null &
+pid=$!
+sleep 5
+kill -TERM "$pid"
+stopped=""
+for _ in $(seq 300); do
+  kill -0 "$pid" 2>/dev/null || { stopped=yes; break; }
+  sleep 0.1
+done
+if [ -z "$stopped" ]; then
+  kill -KILL "$pid"
+  wait "$pid"
+  fail "a screenshot run went on for 30 s after SIGTERM"
+fi
+wait "$pid"
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "a stopped screenshot run exited $status instead of 1"
+grep -q "Stopped after" "$work/stderr" || fail "a stopped screenshot run did not say it stopped"
+[ ! -e "$work/stopped.png" ] || fail "a stopped screenshot run saved a picture"
+
+# A display that is named but does not answer (no server on it) is not "no display at all".
+set +e
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97531 timeout 120 "$game" --lang en --data-dir "$work/data" \
+  --frames 1 2>"$work/stderr" >/dev/null
+status=$?
+set -e
+[ "$status" -ne 0 ] || fail "the game started on a display that does not exist"
+grep -qF "DISPLAY=:97531 (" "$work/stderr" || fail "a display that cannot be opened is not named with a reason"
+if grep -q "no X11 or Wayland session" "$work/stderr"; then fail "a named display was called no session"; fi
+
+echo "$name: bad content, bad screenshot paths and a dead display refused with clear messages; SIGTERM stops a screenshot run"
