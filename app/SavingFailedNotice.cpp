@@ -5,14 +5,13 @@
 
 #include <emscripten.h>
 
-#include "engine/page/Page.h"
-#include "engine/text/Localization.h"
+#include "menus/SayToPlayer.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pairadise_saving_failed() {
   static bool told = false;
   if (!told) {
     told = true;
-    Engine::Page::Current().ShowNotice(Engine::Localization::Text("notice.cannot_save"));
+    SayToPlayer("notice.cannot_save");
   }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/page/Page.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
+#include "menus/SayToPlayer.h"
 #include "engine/text/Localization.h"
 #include "progress/Settings.h"
 
@@ -104,7 +105,7 @@ int Run(const std::vector<std::string>& arguments) {
   }
   const std::string& scene = place.scene;
   if (unknownPlace || place.unknown) {
-    Engine::Page::Current().ShowNotice(Engine::Localization::Text("notice.unknown_link"));
+    SayToPlayer("notice.unknown_link");
   }
 
   std::string error;

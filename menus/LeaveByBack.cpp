@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/page/Page.h"
-#include "engine/text/Localization.h"
+#include "menus/SayToPlayer.h"
 
 void LeaveByBack::Press(double now) {
   Engine::Page::Host& page = Engine::Page::Current();
@@ -16,5 +16,5 @@ void LeaveByBack::Press(double now) {
     return;
   }
   _firstPressAt = now;
-  page.ShowNotice(Engine::Localization::Text(NOTICE_KEY));
+  SayToPlayer(NOTICE_KEY);
 }

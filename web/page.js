@@ -1,7 +1,7 @@
 // The page around the game: what the game is started with, its content fetched in parts (the
 // first before it starts, the rest while the player plays), the loading bar and what it says,
-// a failed start, sound by touch, the phone's back gesture, notes over the game, the safe
-// areas of a notched screen, a phone's buzz and wake lock, and the offline copy.
+// a failed start, sound by touch, the phone's back gesture, the game's notices read out, the
+// safe areas of a notched screen, a phone's buzz and wake lock, and the offline copy.
 "use strict";
 
 (function () {
@@ -231,13 +231,12 @@
   // What the game asks of the page (engine/page/BrowserPage.cpp).
   window.Module.page = {
     leave: leave,
-    showNotice: showNotice,
+    announce: announce,
     vibrate: vibrate,
     keepScreenOn: keepScreenOn,
   };
 
   function afterFirstFrame() {
-    showNextNotice();
     passSafeArea();
     if (savingFailed) {
       window.Module._pairadise_saving_failed();
@@ -288,28 +287,10 @@
     }
   };
 
-  // Notes over the game, one at a time, each for a few seconds, from the first frame on.
-  var NOTICE_MS = 3500;
-  var notices = [];
-  var noticeShown = false;
-  function showNotice(text) {
+  // What the game says on its notice is read out to a screen reader too.
+  function announce(text) {
     stats.notices.push(text);
-    notices.push(text);
-    if (!noticeShown && stats.firstFrameMs !== null) {
-      showNextNotice();
-    }
-  }
-  function showNextNotice() {
-    var text = notices.shift();
-    if (text === undefined) {
-      noticeShown = false;
-      noticeBox.hidden = true;
-      return;
-    }
-    noticeShown = true;
     noticeBox.textContent = text;
-    noticeBox.hidden = false;
-    setTimeout(showNextNotice, NOTICE_MS);
   }
 
   // The browser counts a touch as a wish for sound only when it ends, and a context made

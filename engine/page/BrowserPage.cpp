@@ -18,11 +18,11 @@ class BrowserHost final : public Host {
       }
     });
   }
-  void ShowNotice(const std::string& text) override {
+  void Announce(const std::string& text) override {
     EM_ASM(
         {
           if (Module.page) {
-            Module.page.showNotice(UTF8ToString($0));
+            Module.page.announce(UTF8ToString($0));
           }
         },
         text.c_str());

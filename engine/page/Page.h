@@ -15,8 +15,8 @@ class Host {
   virtual bool InBrowser() const { return false; }
   // Leaves the page the way the browser's back does.
   virtual void Leave() {}
-  // A short message over the game, gone after a few seconds.
-  virtual void ShowNotice(const std::string& text) { (void)text; }
+  // Reads a short message the game shows to a screen reader.
+  virtual void Announce(const std::string& text) { (void)text; }
   // A short buzz of the phone, where it has one.
   virtual void Vibrate(int milliseconds) { (void)milliseconds; }
   // Keeps the screen on while true.

@@ -18,6 +18,7 @@
 #include "progress/MusicPlayer.h"
 #include "progress/SaveGameStream.h"
 #include "menus/LeaveByBack.h"
+#include "progress/Notice.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace {
@@ -93,7 +94,7 @@ class RecordingPage : public Engine::Page::Host {
  public:
   bool InBrowser() const override { return true; }
   void Leave() override { ++leaves; }
-  void ShowNotice(const std::string& text) override { notices.push_back(text); }
+  void Announce(const std::string& text) override { notices.push_back(text); }
   int leaves = 0;
   std::vector<std::string> notices;
 };
@@ -117,6 +118,7 @@ TEST_F(MenuControllerTest, InABrowserBackOnTheMenuLeavesThePageOnlyWhenPressedTw
     EXPECT_EQ(page.leaves, 0);
     ASSERT_EQ(page.notices.size(), 1u);
     EXPECT_EQ(page.notices[0], Engine::Localization::Text(LeaveByBack::NOTICE_KEY));
+    EXPECT_EQ(Notice::Instance().Text(), page.notices[0]) << "on the game's own notice too";
     host_.StepSeconds(static_cast<float>(c.pause), FRAME);
     PressKey(Engine::Key::Escape);
     EXPECT_EQ(page.leaves, c.leaves);

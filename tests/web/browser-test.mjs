@@ -299,7 +299,8 @@ async function menuChecks() {
   const afterOne = await stats(page);
   check(afterOne.notices.includes(notice), `the first back on the menu says "${notice}" (notes: ${JSON.stringify(afterOne.notices)})`);
   check(await stillRunning(page), "the game lives on after the first back");
-  check(await page.evaluate(() => !document.getElementById("notice").hidden), "the note is on the screen");
+  const readOut = await page.evaluate(() => document.getElementById("notice").textContent);
+  check(readOut === notice, `a screen reader hears the note too ("${readOut}")`);
   await page.evaluate(() => history.back());
   await page.waitForFunction(() => location.href === "about:blank", { timeout: 5000 }).catch(() => {});
   check(page.url() === "about:blank", `the second back leaves the page (now at ${page.url()})`);
