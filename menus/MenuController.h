@@ -4,20 +4,25 @@
 // through the black overlay; back (Escape, the system back key, the gamepad's B) closes the
 // open panel, and on the menu itself quits the game (in a browser: menus/LeaveByBack.h).
 // Everything it drives is set by the scene; keys and the gamepad reach the controls through
-// the engine's focus.
+// the engine's focus. With reduced motion the title's head and leaf and the play button rest
+// after the entrance, and move again when the setting is switched off. When the game last
+// went away in the middle of a level, Continue takes it up again where it was.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
 #include "menus/LeaveByBack.h"
+#include "screen/LevelResume.h"
 
 class AchievementDefs;
 class SettingsPanel;
@@ -27,6 +32,7 @@ class Animator;
 class AudioSource;
 class Button;
 class CanvasGroup;
+class Label;
 class RectTransform;
 class SceneObject;
 class Toggle;
@@ -54,6 +60,9 @@ class MenuController : public Engine::Component {
     Engine::SceneObject* infoPanel = nullptr;
     Engine::Button* playButton = nullptr;
     Engine::Button* trophyButton = nullptr;
+    // Shown only with a level to take up again; its caption names the level.
+    Engine::Button* continueButton = nullptr;
+    Engine::Label* continueCaption = nullptr;
     Engine::Button* infoButton = nullptr;
     Engine::Button* settingsButton = nullptr;
     SettingsPanel* settingsPanel = nullptr;
@@ -76,6 +85,7 @@ class MenuController : public Engine::Component {
   void Configure(Setup setup);
 
   void OnPlay();
+  void OnContinue();
   void OnTrophy();
   void OnBack();
   void OnInfoButton();
@@ -92,6 +102,8 @@ class MenuController : public Engine::Component {
   // True from the press of Play on: the menu takes no more input.
   bool Leaving() const { return _leaving; }
   const Engine::TweenHandle& LeafTween() const { return _leafTween; }
+  const Engine::TweenHandle& HeadTween() const { return _headTween; }
+  const Engine::TweenHandle& PlayBounceTween() const { return _playBounceTween; }
   const Setup& Parts() const { return _setup; }
 
  protected:
@@ -103,6 +115,9 @@ class MenuController : public Engine::Component {
   void Bind();
   void LinkBottomRow();
   void ShowSettings();
+  // The level left in the middle, if its file holds one that can still be played.
+  void OfferContinue();
+  void LeaveFor(const char* scene);
   bool BuildAchievementRow();
   void BuildAchievementList();
   void StartEntrance();
@@ -110,6 +125,9 @@ class MenuController : public Engine::Component {
   Engine::Routine TitleCo();
   Engine::Routine TitleIntroCo();
   Engine::Routine CloseInfoCo();
+  void StartHeadBob();
+  // The endless motions stand still while reduced motion is on, and go on when it is off.
+  void FollowReducedMotion();
   void FadeIn();
   bool Transitioning() const;
   void CloseInfo();
@@ -125,8 +143,14 @@ class MenuController : public Engine::Component {
   Engine::TweenHandle _playPopTween;
   Engine::TweenHandle _playBounceTween;
   Engine::TweenHandle _trophyPopTween;
+  Engine::TweenHandle _continuePopTween;
+  std::optional<LevelResume> _resume;
   Engine::TweenHandle _togglesTween;
   Engine::TweenHandle _leafTween;
+  Engine::TweenHandle _headTween;
+  bool _still = false;
+  bool _headMade = false;  // the title's motion took over from its intro
+  Engine::Vec2 _headRest;
   Engine::TweenHandle _fadeTween;
   Engine::RoutineId _titleIntroRoutine = 0;
   Engine::AudioSource* _audioSource = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "menus/MenuController.h"
@@ -61,6 +62,8 @@ void BuildMenuScene() {
   setup.infoPanel = infoPanel;
   setup.playButton = Part<Engine::Button>(menuPanel, "Play");
   setup.trophyButton = Part<Engine::Button>(menuPanel, "Trophy");
+  setup.continueButton = Part<Engine::Button>(menuPanel, "Continue");
+  setup.continueCaption = Part<Engine::Label>(menuPanel, "Continue/Caption/Text");
   setup.infoButton = Part<Engine::Button>(menuPanel, "Info");
   setup.settingsButton = Part<Engine::Button>(menuPanel, "Settings");
   setup.settingsPanel = settingsPanel != nullptr ? &settingsPanel->AddComponent<SettingsPanel>() : nullptr;

@@ -28,6 +28,7 @@ class DialogTutorial;
 class DialogWin;
 class GameField;
 class Sky;
+class ResumeKeeper;
 class UndoAndHint;
 
 namespace Engine {
@@ -61,6 +62,10 @@ class GameController : public Engine::Component, public GameScreenServices {
     Engine::SceneObject* gameGUI = nullptr;
     Engine::Label* moves = nullptr;
     Engine::Label* movesMin = nullptr;
+    // The level in play: in the bar, and over the pause and win dialogs.
+    Engine::Label* levelName = nullptr;
+    Engine::Label* pauseLevelName = nullptr;
+    Engine::Label* winLevelName = nullptr;
     Engine::CanvasGroup* blackBg = nullptr;
     Sky* sky = nullptr;
     DialogCongrats* dialogCongrats = nullptr;
@@ -106,6 +111,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   eMode Mode() const;
   const std::vector<int>& LevelSolution() const { return _levelSolution; }
   const Setup& Scene() const { return _setup; }
+  ResumeKeeper& Resume() { return *_resume; }
   // The swipe recogniser's callback: the swipe waits for the next frame's move.
   void OnSwipe(eMove direction) { _swipe = direction; }
 
@@ -118,6 +124,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void LoadLevel(int levelIndex);
   void ShowMoves(int moves);
   void ShowMinMoves(int minMoves);
+  void ShowLevelName();
   int LevelIndex() const { return _world * LEVELS_PER_WORLD + _level; }
   void ShowGameGui(bool shown);
   void BindGuiButton(const char* name, std::function<void()> press);
@@ -160,6 +167,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   LevelStats _levelStats;
   std::unique_ptr<GameField> _gameField;
   UndoAndHint* _undoAndHint = nullptr;
+  ResumeKeeper* _resume = nullptr;
   std::vector<int> _levelSolution;
   SoundEffects _sfx;
   Layers* _layers = nullptr;

@@ -17,6 +17,7 @@
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
+#include "screen/ResumeKeeper.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
@@ -145,6 +146,7 @@ void GameController::DoOnGuiRestart() {
 
 void GameController::Leave(const char* sceneName, Engine::Component* anchor, std::function<void()> beforeLoad) {
   _leaving = true;
+  _resume->Forget();
   _blockInput = true;
   Fade(1.0f, FADE_TIME, [sceneName, beforeLoad = std::move(beforeLoad)] {
     if (beforeLoad) {

@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "screen/GameController.h"
+#include "screen/ResumeKeeper.h"
 #include "screen/dialogs/DialogPause.h"
 
 namespace {
@@ -71,6 +72,7 @@ void GameController::HandleFocus() {
   // Away from the window, nothing of the round may be lost, and play waits in the pause
   // dialog: at once when in play, else as soon as the screen is playable again.
   SaveProgress();
+  _resume->Keep();
   if (_leaving || _won) {
     return;
   }

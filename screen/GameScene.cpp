@@ -122,6 +122,9 @@ void BuildGameScene() {
   setup.gameGUI = gameGUI;
   setup.moves = SceneParts::Part<Engine::Label>(gameGUI, "Moves Plate/Moves");
   setup.movesMin = SceneParts::Part<Engine::Label>(gameGUI, "Min Plate/MovesMin");
+  setup.levelName = SceneParts::Part<Engine::Label>(gameGUI, "Level Plate/Level");
+  setup.pauseLevelName = dialogPause != nullptr ? SceneParts::Part<Engine::Label>(&dialogPause->Object(), "Level") : nullptr;
+  setup.winLevelName = dialogWin != nullptr ? SceneParts::Part<Engine::Label>(&dialogWin->Object(), "Level") : nullptr;
   setup.blackBg = overlay != nullptr ? overlay->GetComponent<Engine::CanvasGroup>() : nullptr;
   setup.sky = skyObject != nullptr ? skyObject->GetComponent<Sky>() : nullptr;
   setup.dialogPause = dialogPause;

@@ -28,6 +28,7 @@ enum class Key {
   Z,
   R,
   H,
+  Shift,  // either of them
   Tab,
   F11,
   AcBack,  // the system's back key (Android's back button)

@@ -47,6 +47,8 @@ std::optional<Key> MapKey(SDL_Keycode code) {
     case SDLK_z: return Key::Z;
     case SDLK_r: return Key::R;
     case SDLK_h: return Key::H;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
     case SDLK_TAB: return Key::Tab;
     case SDLK_F11: return Key::F11;
     case SDLK_AC_BACK: return Key::AcBack;
@@ -384,6 +386,7 @@ bool Window::PumpEvents(InputState& input) {
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN: impl_->showWholeSurface = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_HIDDEN:  // also a browser page hidden behind another tab
           case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:

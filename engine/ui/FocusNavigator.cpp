@@ -183,7 +183,7 @@ void FocusNavigator::Step(const InputState& input) {
     if (!visible_) {
       visible_ = true;
     } else {
-      Next(candidates);
+      Next(candidates, input.KeyHeld(Key::Shift) ? -1 : 1);
     }
   }
   if (input.KeyDown(Key::Escape) || input.KeyDown(Key::AcBack) || input.GamepadDown(GamepadButton::B)) {
@@ -319,7 +319,7 @@ void FocusNavigator::Move(FocusDirection direction, const std::vector<Candidate>
   }
 }
 
-void FocusNavigator::Next(const std::vector<Candidate>& candidates) {
+void FocusNavigator::Next(const std::vector<Candidate>& candidates, int step) {
   std::vector<const Candidate*> order;
   for (const Candidate& candidate : candidates) {
     if (candidate.navigable) {
@@ -331,8 +331,9 @@ void FocusNavigator::Next(const std::vector<Candidate>& candidates) {
   }
   const auto at = std::find_if(order.begin(), order.end(),
                                [this](const Candidate* candidate) { return candidate->control == focused_.Get(); });
-  const std::size_t next = at == order.end() ? 0 : (static_cast<std::size_t>(at - order.begin()) + 1) % order.size();
-  MoveTo(order[next]->control, true);
+  const auto count = static_cast<std::ptrdiff_t>(order.size());
+  const std::ptrdiff_t next = at == order.end() ? (step > 0 ? 0 : count - 1) : ((at - order.begin()) + step + count) % count;
+  MoveTo(order[static_cast<std::size_t>(next)]->control, true);
 }
 
 void FocusNavigator::MoveTo(Selectable* control, bool glide) {
