@@ -17,17 +17,20 @@ import os
 import sys
 
 # Later parts, in the order the page fetches them: the trophies' pictures (an achievement
-# may pop up on the first level's win), the first music, the other worlds' art and the rest
-# of the music. Whatever no pattern takes is in "game", and so are the names in FIRST.
+# may pop up on the first level's win), the first music, the other worlds' art (with the
+# sandbox, a scene for the game's developers) and the rest of the music. Whatever no pattern
+# takes is in "game", and so are the names in FIRST.
 LATER_PARTS = [
     ("trophies", ["art/achievements/*"]),
     ("music", ["music/MusicMenu.*", "music/Music0.*"]),
-    ("worlds", ["art/world1/*", "art/world2/*", "art/backgrounds/world1.*", "art/backgrounds/world2.*"]),
+    ("worlds", ["art/world1/*", "art/world2/*", "art/backgrounds/world1.*", "art/backgrounds/world2.*",
+                "art/sandbox/*"]),
     ("music-more", ["music/*"]),
 ]
 # The stand-in of every achievement not yet won, on the menu's list and in the pop-up.
 FIRST = ["art/achievements/locked.*"]
-LEFT_OUT = ["art/backgrounds/*@*.*"]
+# The page has its own icons: a window's icon means nothing in a browser.
+LEFT_OUT = ["art/backgrounds/*@*.*", "art/icon/*"]
 # Files the page keeps an empty place for until their part is in (engine/audio/AudioClip.h).
 ARRIVING = ["music/*"]
 

@@ -43,8 +43,12 @@ const SETTLE_MS = 3000;
 // The start-up scene's show and the menu's entrance, after which the menu takes input.
 const MENU_READY_MS = 6000;
 const FIRST_VISIT_LIMIT = 4e6;
-// Chrome's "Slow 4G": 1.6 Mbit/s down, 750 kbit/s up, 150 ms there and back (as Lighthouse).
-const SLOW_4G = { offline: false, latency: 150, downloadThroughput: (1.6e6 / 8) * 0.9, uploadThroughput: (750e3 / 8) * 0.9 };
+// Chrome's phone networks: "Slow 4G" at 1.6 Mbit/s down, 750 kbit/s up and 150 ms there and
+// back, and "Fast 4G" at 9 Mbit/s, 1.5 Mbit/s and 60 ms (each at 90 %, as DevTools does).
+const NETWORKS = [
+  { name: "slow 4G", offline: false, latency: 150, downloadThroughput: (1.6e6 / 8) * 0.9, uploadThroughput: (750e3 / 8) * 0.9 },
+  { name: "fast 4G", offline: false, latency: 60, downloadThroughput: (9e6 / 8) * 0.9, uploadThroughput: (1.5e6 / 8) * 0.9 },
+];
 
 let passed = 0;
 let failed = 0;
@@ -393,26 +397,32 @@ async function levelChecks() {
   own.server.kill();
 }
 
-// A phone on a slow network with a slow CPU opens the game for the first time.
+// A phone with a 4x slower CPU opens the game for the first time, on each network.
 async function firstVisit() {
-  const { context, page, client } = await freshPage("first visit", async (_, cdp) => {
+  for (const network of NETWORKS) {
+    await firstVisitOn(network);
+  }
+}
+
+async function firstVisitOn(network) {
+  const { name, ...conditions } = network;
+  const { context, page, client } = await freshPage(`first visit, ${name}`, async (_, cdp) => {
     await cdp.send("Network.enable");
-    await cdp.send("Network.emulateNetworkConditions", SLOW_4G);
+    await cdp.send("Network.emulateNetworkConditions", conditions);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
   });
   let transferred = 0;
-  let beforeFirstFrame = null;
   client.on("Network.loadingFinished", (event) => {
     transferred += event.encodedDataLength;
   });
   const started = Date.now();
   await page.goto(address, { waitUntil: "domcontentloaded" });
   const first = await waitForFirstFrame(page);
-  beforeFirstFrame = transferred;
-  check(!first.failed, "the first visit starts on a slow phone");
-  measured("firstFrameMs", first.firstFrameMs, `first picture ${Math.round(first.firstFrameMs)} ms after the page was asked for (slow 4G, CPU 4x slower)`);
-  measured("firstVisitBytes", beforeFirstFrame, `the first visit transferred ${(beforeFirstFrame / 1e6).toFixed(2)} MB (compressed) before its first picture`);
-  check(beforeFirstFrame < FIRST_VISIT_LIMIT, `the first visit is under ${FIRST_VISIT_LIMIT / 1e6} MB`);
+  const beforeFirstFrame = transferred;
+  check(!first.failed, `${name}: the first visit starts on a slow phone`);
+  measured(`${name} firstFrameMs`, first.firstFrameMs, `${name}, CPU 4x slower: first picture ${Math.round(first.firstFrameMs)} ms after the page was asked for`);
+  measured(`${name} firstVisitBytes`, beforeFirstFrame, `${name}: the first visit transferred ${(beforeFirstFrame / 1e6).toFixed(2)} MB (compressed) before its first picture`);
+  check(beforeFirstFrame < FIRST_VISIT_LIMIT, `${name}: the first visit is under ${FIRST_VISIT_LIMIT / 1e6} MB`);
   // The menu answers once its entrance is over: a back press then says "press again".
   const notice = english["menu.back_again_to_leave"];
   await tap(client, { x: PHONE.width / 2, y: PHONE.height * 0.08 });
@@ -427,11 +437,11 @@ async function firstVisit() {
     }
   }
   if (answeredMs !== null) {
-    measured("menuAnswersMs", answeredMs, `the menu takes input ${Math.round(answeredMs)} ms after the page was asked for (within about 3.5 s)`);
+    measured(`${name} menuAnswersMs`, answeredMs, `${name}: the menu takes input ${Math.round(answeredMs)} ms after the page was asked for (found to within 3.5 s)`);
   }
   await page.waitForFunction(() => window.pairadiseStats.partsIn.length === window.pairadiseStats.partsLater, { timeout: 240000 }).catch(() => {});
   const late = await stats(page);
-  measured("allBytes", transferred, `all parts in (${late.partsIn.join(", ")}) ${Math.round((Date.now() - started) / 1000)} s after the start: ${(transferred / 1e6).toFixed(2)} MB in all`);
+  measured(`${name} allBytes`, transferred, `${name}: all parts in (${late.partsIn.join(", ")}) ${Math.round((Date.now() - started) / 1000)} s after the start: ${(transferred / 1e6).toFixed(2)} MB in all`);
   await context.close();
 }
 
