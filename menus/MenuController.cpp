@@ -22,6 +22,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
@@ -33,6 +34,7 @@
 #include "progress/MusicPlayer.h"
 #include "progress/Settings.h"
 #include "screen/GameScene.h"
+#include "screen/dialogs/ControlsPage.h"
 
 using Lib::Easing::EasingFunctions;
 
@@ -66,6 +68,8 @@ void MenuController::Bind() {
       {_setup.infoButton, &MenuController::OnInfoButton},
       {_setup.settingsButton, &MenuController::OnSettingsButton},
       {_setup.backButton, &MenuController::OnBack},
+      {_setup.infoControlsButton, &MenuController::OpenControls},
+      {_setup.infoBackButton, &MenuController::CloseInfo},
   };
   for (const auto& [button, handler] : buttons) {
     if (button != nullptr) {
@@ -344,10 +348,34 @@ void MenuController::Update() {
     BuildAchievementRow();
   }
   _started = true;
-  if (InfoPanelShown() && ClosePressed()) {
+  if (InfoPanelShown() && !ControlsShown() && ClosePressed() && !PressOpensControls()) {
     CloseInfo();
   }
 }
+
+bool MenuController::PressOpensControls() const {
+  Engine::Selectable* controls = _setup.infoControlsButton;
+  if (controls == nullptr) {
+    return false;
+  }
+  if (Engine::Input::PointerDown()) {
+    return Engine::PointerEvents::SelectableAt(Engine::Input::PointerPosition()) == controls;
+  }
+  using Engine::Input::KeyDown;
+  const bool press = KeyDown(Engine::Key::Enter) || KeyDown(Engine::Key::Space) ||
+                     Engine::Input::GamepadDown(Engine::GamepadButton::A);
+  return press && Engine::FocusNavigator::Current().Focused() == controls;
+}
+
+void MenuController::OpenControls() {
+  if (_setup.controlsPage == nullptr || _closingInfo || !InfoPanelShown()) {
+    return;
+  }
+  PlaySound(SFX_MENU_CLICK);
+  _setup.controlsPage->Open();
+}
+
+bool MenuController::ControlsShown() const { return _setup.controlsPage != nullptr && _setup.controlsPage->Shown(); }
 
 void MenuController::CloseInfo() {
   if (_closingInfo || !InfoPanelShown()) {

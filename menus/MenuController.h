@@ -25,6 +25,7 @@
 #include "screen/LevelResume.h"
 
 class AchievementDefs;
+class ControlsPage;
 class SettingsPanel;
 
 namespace Engine {
@@ -58,6 +59,9 @@ class MenuController : public Engine::Component {
     Engine::SceneObject* menuPanel = nullptr;
     Engine::SceneObject* trophyPanel = nullptr;
     Engine::SceneObject* infoPanel = nullptr;
+    Engine::Button* infoControlsButton = nullptr;  // on the info panel: opens the controls page
+    Engine::Button* infoBackButton = nullptr;
+    ControlsPage* controlsPage = nullptr;
     Engine::Button* playButton = nullptr;
     Engine::Button* trophyButton = nullptr;
     // Shown only with a level to take up again; its caption names the level.
@@ -131,7 +135,11 @@ class MenuController : public Engine::Component {
   void FadeIn();
   bool Transitioning() const;
   void CloseInfo();
+  void OpenControls();
+  bool ControlsShown() const;
   static bool ClosePressed();
+  // The press of this frame goes to the info panel's Controls button, not to closing it.
+  bool PressOpensControls() const;
 
   Setup _setup;
   bool _blockToggle = false;

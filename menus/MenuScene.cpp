@@ -19,6 +19,7 @@
 #include "menus/SettingsPanel.h"
 #include "screen/SceneParts.h"
 #include "screen/SoundEffects.h"
+#include "screen/dialogs/ControlsPage.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void BuildMenuScene() {
   SceneObject* trophyPanel = Engine::Templates::Instantiate("Trophy Panel", &panels);
   SceneObject* infoPanel = Engine::Templates::Instantiate("Info Panel", &panels);
   SceneObject* settingsPanel = Engine::Templates::Instantiate("Settings Panel", &panels);
+  SceneObject* controlsPage = Engine::Templates::Instantiate(ControlsPage::PREFAB, &panels);
   SceneObject& overlayCanvas = Canvas("Overlay", OVERLAY_CANVAS_ORDER);
   SceneObject* overlay = Engine::Templates::Instantiate("Black Overlay", &overlayCanvas);
 
@@ -60,6 +62,9 @@ void BuildMenuScene() {
   setup.menuPanel = menuPanel;
   setup.trophyPanel = trophyPanel;
   setup.infoPanel = infoPanel;
+  setup.infoControlsButton = Part<Engine::Button>(infoPanel, "Controls");
+  setup.infoBackButton = Part<Engine::Button>(infoPanel, "Back");
+  setup.controlsPage = controlsPage != nullptr ? &controlsPage->AddComponent<ControlsPage>() : nullptr;
   setup.playButton = Part<Engine::Button>(menuPanel, "Play");
   setup.trophyButton = Part<Engine::Button>(menuPanel, "Trophy");
   setup.continueButton = Part<Engine::Button>(menuPanel, "Continue");

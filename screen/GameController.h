@@ -21,6 +21,7 @@
 #include "screen/SoundEffects.h"
 #include "screen/SwipeHandler.h"
 
+class ControlsPage;
 class DialogAchievement;
 class DialogCongrats;
 class DialogPause;
@@ -70,6 +71,7 @@ class GameController : public Engine::Component, public GameScreenServices {
     Sky* sky = nullptr;
     DialogCongrats* dialogCongrats = nullptr;
     DialogPause* dialogPause = nullptr;
+    ControlsPage* controlsPage = nullptr;  // opened from the pause dialog
     DialogWin* dialogWin = nullptr;
     DialogAchievement* dialogAchievement = nullptr;
     DialogTutorial* dialogTutorial = nullptr;
@@ -134,6 +136,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void UpdateInput();
   eMove GetInput();
   void HandleKeys();
+  static bool BackPressed();
   void HandleFocus();
 
   // The dialog sequences (GameControllerFlow.cpp).
@@ -183,6 +186,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   bool _pauseWhenPlayable = false;
   std::uint64_t _escapeTakenFrame = ~std::uint64_t{0};
   eMove _swipe = eMove::NO_MOVE;
+  eMove _stickMove = eMove::NO_MOVE;  // where the stick pointed last frame
   std::unique_ptr<SwipeHandler> _swipeHandler;
   std::shared_ptr<const Engine::AudioClip> _musicClip;
 };

@@ -18,6 +18,7 @@
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
 #include "screen/ResumeKeeper.h"
+#include "screen/dialogs/ControlsPage.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
@@ -100,6 +101,13 @@ void GameController::OnPauseButton(const std::string& buttonName) {
     return;
   }
   PlaySound(SFX_MENU_CLICK);
+  if (buttonName == "Controls") {
+    // The page opens over the dialog, which stays paused beneath it.
+    if (_setup.controlsPage != nullptr) {
+      _setup.controlsPage->Open();
+    }
+    return;
+  }
   _blockInput = true;
   _setup.dialogPause->PopOut([this, buttonName] {
     if (buttonName == "Levels") {

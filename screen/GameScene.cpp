@@ -15,6 +15,7 @@
 #include "scenery/Sky.h"
 #include "screen/GameController.h"
 #include "screen/SceneParts.h"
+#include "screen/dialogs/ControlsPage.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
@@ -99,6 +100,8 @@ void BuildGameScene() {
   // In draw order; the congratulation is topmost, and every fade to another screen slides
   // the overlay just beneath it.
   auto* dialogPause = PlaceDialog<DialogPause>("Dialog Pause", dialogs);
+  SceneObject* controlsObject = Engine::Templates::Instantiate(ControlsPage::PREFAB, &dialogs);
+  ControlsPage* controlsPage = controlsObject != nullptr ? &controlsObject->AddComponent<ControlsPage>() : nullptr;
   auto* dialogWin = PlaceDialog<DialogWin>("Dialog Win", dialogs);
   auto* dialogTutorial = PlaceDialog<DialogTutorial>("Dialog Tutorial", dialogs);
   auto* dialogAchievement = PlaceDialog<DialogAchievement>("Dialog Achievement", dialogs);
@@ -128,6 +131,7 @@ void BuildGameScene() {
   setup.blackBg = overlay != nullptr ? overlay->GetComponent<Engine::CanvasGroup>() : nullptr;
   setup.sky = skyObject != nullptr ? skyObject->GetComponent<Sky>() : nullptr;
   setup.dialogPause = dialogPause;
+  setup.controlsPage = controlsPage;
   setup.dialogWin = dialogWin;
   setup.dialogTutorial = dialogTutorial;
   setup.dialogAchievement = dialogAchievement;

@@ -494,11 +494,17 @@ void Window::ToggleFullscreen() {
   }
 }
 
+bool Window::Fullscreen() const { return impl_->fullscreen; }
+
 double Window::NowSeconds() const { return Impl::Seconds(); }
 
 GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
     : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {
   HoldPicturesAsAsked();
+#if !defined(__EMSCRIPTEN__)
+  runtime.SetFullscreenSwitch([&window](bool) { window.ToggleFullscreen(); },
+                              [&window] { return window.Fullscreen(); });
+#endif
 }
 
 bool GameLoop::Step() {
@@ -578,6 +584,8 @@ void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> windo
   if (atGameEnd) {
     atGameEnd();
   }
+  // What is left of the game no longer reaches the window.
+  runtime->SetFullscreenSwitch({}, {});
   window.reset();
   runtime.reset();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiTree.h"
 
 namespace Engine {
@@ -290,6 +291,13 @@ void FocusNavigator::Move(FocusDirection direction, const std::vector<Candidate>
   if (current == nullptr) {
     const Candidate* start = DefaultOf(candidates);
     MoveTo(start != nullptr ? start->control : nullptr, true);
+    return;
+  }
+  if (auto* slider = dynamic_cast<Slider*>(from);
+      slider != nullptr && (direction == FocusDirection::Left || direction == FocusDirection::Right)) {
+    // Sideways a slider changes its value, and stays focused at either end: a held key
+    // that runs the value to 0 must not carry the focus on to a neighbour.
+    slider->StepBy(direction == FocusDirection::Right ? 1 : -1);
     return;
   }
   if (auto* view = dynamic_cast<ScrollView*>(from);

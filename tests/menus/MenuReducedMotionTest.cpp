@@ -41,7 +41,7 @@ class MenuReducedMotionTest : public MenuFixture {
       return {};
     }
     Engine::DrawFrame(host_.GetRuntime(), target->GetPainter());
-    return target->Snapshot()->Pixels();
+    return target->Snapshot()->Pixels().pixels;
   }
 
   static Changed Compare(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
