@@ -23,7 +23,7 @@ struct State {
   bool hidden = false;
   bool resting = false;  // closed while nothing could be heard; opens again on demand
   double silentSince = -1.0;
-  const MusicSource* musicOwner = nullptr;
+  MusicSource* musicOwner = nullptr;
   bool musicWaiting = false;  // the owner started while the device was closed
   // The music playing when the device went to rest, and where it was.
   const MusicSource* restingMusic = nullptr;
@@ -176,9 +176,9 @@ void RestWhenSilent(double now) {
   }
 }
 
-const MusicSource* MusicOwner() { return TheState().musicOwner; }
+MusicSource* MusicOwner() { return TheState().musicOwner; }
 
-void SetMusicOwner(const MusicSource* owner) {
+void SetMusicOwner(MusicSource* owner) {
   State& state = TheState();
   state.musicOwner = owner;
   state.musicWaiting = owner != nullptr && !state.open;

@@ -26,7 +26,7 @@ void SetHidden(bool hidden);
 // music, no effect, or everything paused), the device rests, and its thread with it.
 void RestWhenSilent(double now);
 
-const MusicSource* MusicOwner();
-void SetMusicOwner(const MusicSource* owner);
+MusicSource* MusicOwner();
+void SetMusicOwner(MusicSource* owner);
 
 }  // namespace Engine::AudioDevice

@@ -31,6 +31,8 @@ class MusicSource : public Component {
   // Starts the clip in the mixer again at position seconds, at its volume, paused if all
   // sound is: the device opened again after a rest or a hidden window.
   void Restart(double position) const;
+  // Starts the music this source was asked to play while its clip was still arriving.
+  void ResumeArrived();
 
   // Members: "clip" (a clip name), "loop", "volume".
   void Configure(const nlohmann::json& json);

@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <chrono>
@@ -24,6 +29,17 @@
 
 namespace Engine {
 namespace {
+
+// SDL's browser port also says its window is hidden as it makes it, with the page in plain
+// view: only a page out of sight counts, or every level would open paused.
+bool OutOfSight() {
+#if defined(__EMSCRIPTEN__)
+  EmscriptenVisibilityChangeEvent page{};
+  return emscripten_get_visibility_status(&page) != EMSCRIPTEN_RESULT_SUCCESS || page.hidden != 0;
+#else
+  return true;
+#endif
+}
 
 std::optional<Key> MapKey(SDL_Keycode code) {
   switch (code) {
@@ -384,8 +400,12 @@ bool Window::PumpEvents(InputState& input) {
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN: impl_->showWholeSurface = true; break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_HIDDEN:  // also a browser page hidden behind another tab
+            if (!OutOfSight()) {
+              break;
+            }
+            [[fallthrough]];
+          case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:
