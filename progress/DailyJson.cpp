@@ -63,10 +63,13 @@ class Reader {
 };
 
 void ReadDays(const Json& days, DailyRecord& record, Reader& reader) {
-  for (const auto& [key, value] : days.items()) {
+  for (const auto& item : days.items()) {
+    // The web build's compiler cannot capture a structured binding, so the entry has a name.
+    const std::string& key = item.key();
+    const Json& entry = item.value();
     const std::optional<CalendarDay> day = CalendarDay::Parse(key);
-    const auto member = [&value](const char* name, int low, int high) {
-      return value.is_object() && value.contains(name) ? WholeIn(value.at(name), low, high) : std::nullopt;
+    const auto member = [&entry](const char* name, int low, int high) {
+      return entry.is_object() && entry.contains(name) ? WholeIn(entry.at(name), low, high) : std::nullopt;
     };
     const std::optional<int> stars = member("stars", 0, DailyRecord::MAX_STARS);
     const std::optional<int> moves = member("moves", 1, DailyRecord::MAX_MOVES);

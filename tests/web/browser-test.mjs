@@ -291,7 +291,10 @@ async function menuChecks() {
     }, hidden);
   await setHidden(true);
   await sleep(500);
-  check((await audioState(page)) === "suspended", `a hidden page is quiet (the audio context is ${await audioState(page)})`);
+  // The page suspends its context, and the game closes its sound device while hidden, which
+  // takes the context away: either way nothing can be heard.
+  const hiddenState = await audioState(page);
+  check(["suspended", "closed", "none"].includes(hiddenState), `a hidden page is quiet (the audio context is ${hiddenState})`);
   await setHidden(false);
   await sleep(500);
   check((await audioState(page)) === "running" && (await heardWithin(page, 5000)), "the sound comes back when the page shows");
