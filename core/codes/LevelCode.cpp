@@ -179,13 +179,21 @@ std::string Encode(int world, const LevelRecord& level) {
       }
     }
   }
-  std::vector<std::uint8_t> symbols = bits.Symbols();
-  const std::uint32_t crc = Crc24(symbols);
-  for (int i = CHECKSUM_SYMBOLS - 1; i >= 0; --i) {
-    symbols.push_back(static_cast<std::uint8_t>((crc >> (SYMBOL_BITS * i)) & 63u));
+  std::string body;
+  for (const std::uint8_t symbol : bits.Symbols()) body += ALPHABET[symbol];
+  return Signed(body);
+}
+
+std::string Signed(std::string_view body) {
+  std::vector<std::uint8_t> symbols;
+  for (const char character : body) {
+    const std::size_t value = ALPHABET.find(character);
+    if (value == std::string_view::npos) return {};
+    symbols.push_back(static_cast<std::uint8_t>(value));
   }
-  std::string code;
-  for (const std::uint8_t symbol : symbols) code += ALPHABET[symbol];
+  const std::uint32_t crc = Crc24(symbols);
+  std::string code(body);
+  for (int i = CHECKSUM_SYMBOLS - 1; i >= 0; --i) code += ALPHABET[(crc >> (SYMBOL_BITS * i)) & 63u];
   return code;
 }
 

@@ -42,6 +42,10 @@ constexpr int MAX_LENGTH = (12 + 48 * 8 + 4 * 3 + 5) / 6 + 4;
 // world 0..2; empty for anything else. Fruits of one kind take the look of the first of them.
 std::string Encode(int world, const LevelRecord& level);
 
+// The body's characters followed by their checksum: a code as Decode expects it, to be read
+// as any other. Empty when the body holds a character no code has.
+std::string Signed(std::string_view body);
+
 // Reads a code, spaces and line breaks around it ignored. Whatever it refuses, it says why in
 // one line; whatever it accepts is a board of known tile codes whose pieces agree with them.
 LevelCodeResult Decode(std::string_view code);

@@ -117,6 +117,17 @@ TEST(LevelCode, EveryShippedLevelComesBackAsTheSameBoardNewlyDressed) {
   EXPECT_LE(*std::max_element(lengths.begin(), lengths.end()), 40u);
 }
 
+// Codes already passed on must keep opening the same boards, whatever the format grows into.
+TEST(LevelCode, CodesPassedOnOpenTheirLevels) {
+  const std::pair<const char*, int> published[] = {
+      {"EhBEBEmLKv", 0}, {"FrixGAgIlkYK149NVt", 30}, {"G1QQEECOoImVWSAmWo4pAQwkEBAAW3i9", 62}};
+  for (const auto& [code, index] : published) {
+    const DecodedLevel decoded = DecodeOrFail(code);
+    EXPECT_EQ(decoded.world, WorldOf(index));
+    EXPECT_EQ(decoded.record.board, Shipped().Level(index)->board) << code;
+  }
+}
+
 // Random boards of every size, every (top, bottom) pair and every fruit look.
 TEST(LevelCode, RandomBoardsComeBackAsTheSameBoard) {
   std::mt19937 random(25);
