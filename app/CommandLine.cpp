@@ -17,7 +17,7 @@ struct ValueOption {
 constexpr ValueOption kValueOptions[] = {
     {"--scene", &CommandLine::scene},         {"--content", &CommandLine::contentDir},
     {"--data-dir", &CommandLine::dataDir},    {"--lang", &CommandLine::language},
-    {"--screenshot", &CommandLine::screenshotFile},
+    {"--screenshot", &CommandLine::screenshotFile}, {"--code", &CommandLine::code},
 };
 
 struct FlagOption {
@@ -115,6 +115,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     return {std::nullopt, "--level plays a level in the \"" + std::string(GAME_SCENE) +
                               "\" scene and cannot be used with --scene " + options.scene};
   }
+  if (!options.code.empty() && options.level) {
+    return {std::nullopt, "--code and --level each choose the level to play and cannot be used together"};
+  }
+  if (!options.code.empty() && !options.scene.empty() && options.scene != GAME_SCENE) {
+    return {std::nullopt, "--code plays a level in the \"" + std::string(GAME_SCENE) +
+                              "\" scene and cannot be used with --scene " + options.scene};
+  }
   if (!options.screenshotFile.empty() && options.frames == 0) {
     options.frames = 1;
   }
@@ -127,6 +134,7 @@ std::string CommandLineHelp() {
          "Options:\n"
          "  --scene NAME        start in the named scene instead of the start-up scene\n"
          "  --level N           play level N (0..62, world x 21 + level), whatever the save says\n"
+         "  --code CODE         play the level of a level code, proven first\n"
          "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
          "  --windowed          start in a window\n"
          "  --content DIR       read the game's content from DIR\n"

@@ -8,6 +8,7 @@
 struct CommandLine {
   std::string scene;  // empty: the start-up scene
   std::optional<int> level;  // a level index 0..62 to play in the game scene
+  std::string code;          // a level code to play in the game scene, proven first (CodeLevel)
   bool fullscreen = false;
   bool windowed = false;
   std::string contentDir;

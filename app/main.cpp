@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CodeLevel.h"
 #include "app/CommandLine.h"
 #include "app/PrepareGame.h"
 #include "app/SaveCommands.h"
@@ -82,6 +83,13 @@ int Run(const std::vector<std::string>& arguments) {
                  "Reinstall the game, or give --content the game's own content folder.\n",
                  Engine::Resources::ContentDirectory().string().c_str(), missing.c_str());
     return 2;
+  }
+  if (!options.code.empty()) {
+    const CodeLevel opened = OpenCodeLevel(options.code);
+    if (!opened.level) {
+      std::fprintf(stderr, "pairadise: %s\n", opened.message.c_str());
+      return 2;
+    }
   }
   Engine::DebugDraw::SetEnabled(options.debugDraw);
   // A level asked for on the command line opens in the game scene; otherwise the game
