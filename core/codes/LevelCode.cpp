@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 #include "core/Board.h"
@@ -21,6 +22,9 @@ constexpr int TOPS = Tile::ANTEATER_DOWN;  // top codes after NOTHING
 constexpr int FLOORS = Tile::ARROW_DOWN;   // bottom codes after a plain floor
 constexpr int SHORT_BITS = 4;
 constexpr int LONG_BITS = 6;
+constexpr int VERSION_BITS = 4;
+constexpr int WORLD_BITS = 2;
+constexpr int SIZE_BITS = 3;
 
 // Item types of the pieces (the item code is the type + 1).
 constexpr int HEDGEHOG_TYPE = 8;
@@ -133,8 +137,6 @@ std::optional<Cell> TakeCell(BitReader& bits, std::string& why) {
   return Cell{v / FLOORS + 1, v % FLOORS + 1};
 }
 
-LevelCodeResult Refuse(std::string reason) { return {std::nullopt, std::move(reason)}; }
-
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view SPACE = " \t\r\n";
   const std::size_t first = text.find_first_not_of(SPACE);
@@ -156,6 +158,76 @@ bool Loadable(int world, const LevelRecord& level) {
   return true;
 }
 
+// The characters' values; nothing when one is not of the alphabet.
+std::optional<std::vector<std::uint8_t>> Symbols(std::string_view text) {
+  std::vector<std::uint8_t> symbols;
+  for (const char character : text) {
+    const std::size_t value = ALPHABET.find(character);
+    if (value == std::string_view::npos) return std::nullopt;
+    symbols.push_back(static_cast<std::uint8_t>(value));
+  }
+  return symbols;
+}
+
+// The characters before the checksum, or the reason the text is no code.
+std::variant<std::vector<std::uint8_t>, std::string> CheckedSymbols(std::string_view code) {
+  using namespace std::string_literals;
+  if (code.empty()) return "the code is empty"s;
+  if (code.size() > static_cast<std::size_t>(LevelCode::MAX_LENGTH)) {
+    return "the code has " + std::to_string(code.size()) + " characters, a level's has at most " +
+           std::to_string(LevelCode::MAX_LENGTH);
+  }
+  std::optional<std::vector<std::uint8_t>> symbols = Symbols(code);
+  if (!symbols) return "the code holds a character no code has"s;
+  // The shortest code: a 1 x 1 board of one empty cell.
+  if (symbols->size() < 3 + CHECKSUM_SYMBOLS) return "the code is too short"s;
+  std::uint32_t given = 0;
+  for (std::size_t i = symbols->size() - CHECKSUM_SYMBOLS; i < symbols->size(); ++i) {
+    given = given << SYMBOL_BITS | (*symbols)[i];
+  }
+  symbols->resize(symbols->size() - CHECKSUM_SYMBOLS);
+  if (Crc24(*symbols) != given) return "the code's checksum does not match: a character is wrong, missing or extra"s;
+  return std::move(*symbols);
+}
+
+// Reads the header and the cells into decoded; the reason when they are not a level's.
+std::string ReadLevel(BitReader& bits, DecodedLevel& decoded) {
+  const std::uint32_t version = *bits.Take(VERSION_BITS);
+  if (version != LevelCode::VERSION) {
+    return "the code is of version " + std::to_string(version) + "; this game reads version " +
+           std::to_string(LevelCode::VERSION);
+  }
+  decoded.world = static_cast<int>(*bits.Take(WORLD_BITS));
+  if (decoded.world >= WORLDS) return "the code names world " + std::to_string(decoded.world) + ", not 0..2";
+  LevelRecord& level = decoded.record;
+  level.dimx = static_cast<int>(*bits.Take(SIZE_BITS)) + 1;
+  level.dimy = static_cast<int>(*bits.Take(SIZE_BITS)) + 1;
+  if (level.dimy > Board::MAP_ROWS) {
+    return "the code's board is " + std::to_string(level.dimy) + " rows high, not 1.." + std::to_string(Board::MAP_ROWS);
+  }
+  level.firsttile = ((Board::MAP_ROWS - level.dimy) / 2 + 1) << 4 | ((Board::MAP_COLUMNS - level.dimx) / 2 + 1);
+  std::array<int, FRUIT_KINDS> looks{-1, -1, -1, -1};
+  for (int i = 0; i < level.dimx * level.dimy; ++i) {
+    std::string why;
+    const std::optional<Cell> cell = TakeCell(bits, why);
+    if (!cell) return why;
+    int fruitLook = 0;
+    if (IsFruit(cell->top)) {
+      int& kindLook = looks[static_cast<std::size_t>(cell->top - Tile::FRUIT_FIRST)];
+      if (kindLook < 0) {
+        const std::optional<std::uint32_t> look = bits.Take(LOOK_BITS);
+        if (!look) return "the code ends inside its board";
+        kindLook = static_cast<int>(*look);
+      }
+      fruitLook = kindLook;
+    }
+    level.board.push_back(Board::MASK_DISPLAY_TILE | ItemCode(cell->top, fruitLook));
+    level.board.push_back(cell->bottom << 4 | cell->top);
+  }
+  if (!bits.OnlyFillLeft()) return "the code goes on after its board";
+  return {};
+}
+
 }  // namespace
 
 namespace LevelCode {
@@ -163,10 +235,10 @@ namespace LevelCode {
 std::string Encode(int world, const LevelRecord& level) {
   if (!Loadable(world, level)) return {};
   BitWriter bits;
-  bits.Put(VERSION, 4);
-  bits.Put(static_cast<std::uint32_t>(world), 2);
-  bits.Put(static_cast<std::uint32_t>(level.dimx - 1), 3);
-  bits.Put(static_cast<std::uint32_t>(level.dimy - 1), 3);
+  bits.Put(VERSION, VERSION_BITS);
+  bits.Put(static_cast<std::uint32_t>(world), WORLD_BITS);
+  bits.Put(static_cast<std::uint32_t>(level.dimx - 1), SIZE_BITS);
+  bits.Put(static_cast<std::uint32_t>(level.dimy - 1), SIZE_BITS);
   std::array<bool, FRUIT_KINDS> lookGiven{};
   for (int r = 0; r < level.dimy; ++r) {
     for (int c = 0; c < level.dimx; ++c) {
@@ -185,76 +257,25 @@ std::string Encode(int world, const LevelRecord& level) {
 }
 
 std::string Signed(std::string_view body) {
-  std::vector<std::uint8_t> symbols;
-  for (const char character : body) {
-    const std::size_t value = ALPHABET.find(character);
-    if (value == std::string_view::npos) return {};
-    symbols.push_back(static_cast<std::uint8_t>(value));
-  }
-  const std::uint32_t crc = Crc24(symbols);
+  const std::optional<std::vector<std::uint8_t>> symbols = Symbols(body);
+  if (!symbols) return {};
+  const std::uint32_t crc = Crc24(*symbols);
   std::string code(body);
   for (int i = CHECKSUM_SYMBOLS - 1; i >= 0; --i) code += ALPHABET[(crc >> (SYMBOL_BITS * i)) & 63u];
   return code;
 }
 
 LevelCodeResult Decode(std::string_view text) {
-  const std::string_view code = Trimmed(text);
-  if (code.empty()) return Refuse("the code is empty");
-  if (code.size() > static_cast<std::size_t>(MAX_LENGTH)) {
-    return Refuse("the code has " + std::to_string(code.size()) + " characters, a level's has at most " +
-                  std::to_string(MAX_LENGTH));
-  }
-  std::vector<std::uint8_t> symbols;
-  for (const char character : code) {
-    const std::size_t value = ALPHABET.find(character);
-    if (value == std::string_view::npos) return Refuse("the code holds a character no code has");
-    symbols.push_back(static_cast<std::uint8_t>(value));
-  }
-  // The shortest code: a 1 x 1 board of one empty cell.
-  if (symbols.size() < 3 + CHECKSUM_SYMBOLS) return Refuse("the code is too short");
-  std::uint32_t given = 0;
-  for (std::size_t i = symbols.size() - CHECKSUM_SYMBOLS; i < symbols.size(); ++i) given = given << SYMBOL_BITS | symbols[i];
-  symbols.resize(symbols.size() - CHECKSUM_SYMBOLS);
-  const std::uint32_t crc = Crc24(symbols);
-  if (crc != given) return Refuse("the code's checksum does not match: a character is wrong, missing or extra");
-
+  std::variant<std::vector<std::uint8_t>, std::string> checked = CheckedSymbols(Trimmed(text));
+  if (const std::string* why = std::get_if<std::string>(&checked)) return {std::nullopt, *why};
+  const std::vector<std::uint8_t>& symbols = std::get<std::vector<std::uint8_t>>(checked);
   BitReader bits(symbols);
-  const std::uint32_t version = *bits.Take(4);
-  if (version != VERSION) {
-    return Refuse("the code is of version " + std::to_string(version) + "; this game reads version " +
-                  std::to_string(VERSION));
-  }
   DecodedLevel decoded;
-  decoded.world = static_cast<int>(*bits.Take(2));
-  if (decoded.world >= WORLDS) return Refuse("the code names world " + std::to_string(decoded.world) + ", not 0..2");
-  LevelRecord& level = decoded.record;
-  level.dimx = static_cast<int>(*bits.Take(3)) + 1;
-  level.dimy = static_cast<int>(*bits.Take(3)) + 1;
-  if (level.dimy > Board::MAP_ROWS) {
-    return Refuse("the code's board is " + std::to_string(level.dimy) + " rows high, not 1.." +
-                  std::to_string(Board::MAP_ROWS));
-  }
-  level.firsttile = ((Board::MAP_ROWS - level.dimy) / 2 + 1) << 4 | ((Board::MAP_COLUMNS - level.dimx) / 2 + 1);
-  std::array<int, FRUIT_KINDS> looks{-1, -1, -1, -1};
-  for (int i = 0; i < level.dimx * level.dimy; ++i) {
-    std::string why;
-    const std::optional<Cell> cell = TakeCell(bits, why);
-    if (!cell) return Refuse(why);
-    int fruitLook = 0;
-    if (IsFruit(cell->top)) {
-      int& kindLook = looks[static_cast<std::size_t>(cell->top - Tile::FRUIT_FIRST)];
-      if (kindLook < 0) {
-        const std::optional<std::uint32_t> look = bits.Take(LOOK_BITS);
-        if (!look) return Refuse("the code ends inside its board");
-        kindLook = static_cast<int>(*look);
-      }
-      fruitLook = kindLook;
-    }
-    level.board.push_back(Board::MASK_DISPLAY_TILE | ItemCode(cell->top, fruitLook));
-    level.board.push_back(cell->bottom << 4 | cell->top);
-  }
-  if (!bits.OnlyFillLeft()) return Refuse("the code goes on after its board");
-  LevelDressing::Dress(level, decoded.world, static_cast<int>(crc % static_cast<std::uint32_t>(LevelDressing::PresetCount(decoded.world))),
+  if (std::string why = ReadLevel(bits, decoded); !why.empty()) return {std::nullopt, std::move(why)};
+  // The scenery follows from the checksum, so that one code always looks the same.
+  const std::uint32_t crc = Crc24(symbols);
+  LevelDressing::Dress(decoded.record, decoded.world,
+                       static_cast<int>(crc % static_cast<std::uint32_t>(LevelDressing::PresetCount(decoded.world))),
                        (crc >> 12 & 1u) != 0);
   return {std::move(decoded), {}};
 }

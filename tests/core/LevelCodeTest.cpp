@@ -128,6 +128,26 @@ TEST(LevelCode, CodesPassedOnOpenTheirLevels) {
   }
 }
 
+// The levels' README lists every level's code for players to pass on; each must open its level.
+TEST(LevelCode, TheCodesInTheLevelsReadmeOpenTheirLevels) {
+  std::istringstream lines(ReadFile(std::filesystem::path(PAIRADISE_SOURCE_CONTENT_DIR) / "levels" / "README.md"));
+  int listed = 0;
+  bool inCodes = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("## ", 0) == 0) inCodes = line == "## Codes";
+    const std::size_t open = line.find('`');
+    if (!inCodes || line.rfind("| ", 0) != 0 || open == std::string::npos) continue;
+    const int index = std::stoi(line.substr(2));
+    const std::string code = line.substr(open + 1, line.find('`', open + 1) - open - 1);
+    SCOPED_TRACE(line);
+    ASSERT_EQ(index, listed);
+    ASSERT_NE(Shipped().Level(index), nullptr);
+    EXPECT_EQ(DecodeOrFail(code).record.board, Shipped().Level(index)->board);
+    ++listed;
+  }
+  EXPECT_EQ(listed, Shipped().Count()) << "run tools/levels/write-readme.sh";
+}
+
 // Random boards of every size, every (top, bottom) pair and every fruit look.
 TEST(LevelCode, RandomBoardsComeBackAsTheSameBoard) {
   std::mt19937 random(25);
