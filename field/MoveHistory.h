@@ -25,6 +25,8 @@ class MoveHistory {
   std::optional<FieldSnapshot> Pop();
   bool Empty() const { return _positions.empty(); }
   std::size_t Size() const { return _positions.size(); }
+  // Oldest first.
+  const std::vector<FieldSnapshot>& Positions() const { return _positions; }
 
  private:
   int _levelIndex = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -18,12 +19,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
 #include "lib/easing/EasingFunctions.h"
 #include "menus/LevelButton.h"
 #include "menus/MenuScene.h"
 #include "menus/WorldIcon.h"
 #include "progress/Globals.h"
 #include "progress/MusicPlayer.h"
+#include "progress/Settings.h"
 #include "screen/GameScene.h"
 
 namespace {
@@ -55,6 +58,8 @@ void LevelsController::Start() {
   SetupSigns();
   PlaceSigns(0.0f);
   ShowWorldName();
+  ShowWorldStars();
+  HideNote();
   _state = eLevelsState::OUT;
   _time = 0.0f;
   MusicPlayer::Instance().PlayMusic(_setup.music, true, false);
@@ -69,7 +74,6 @@ void LevelsController::BindControls() {
       continue;
     }
     button->OnClick.Add(*this, [this, w] { OnWorldSelected(w); });
-    button->SetInteractable(WorldOpen(w));
   }
   if (Engine::Button* back = _setup.backButton) {
     back->SetBackControl(true);
@@ -93,6 +97,29 @@ int LevelsController::OpeningWorld() {
 bool LevelsController::WorldOpen(int world) {
   const LevelSave* first = Globals::Instance().GetLevelStats(world * LEVELS_PER_WORLD);
   return first != nullptr && first->stars >= 0;
+}
+
+int LevelsController::WorldStars(int world) {
+  int stars = 0;
+  for (int level = 0; level < LEVELS_PER_WORLD; ++level) {
+    if (const LevelSave* save = Globals::Instance().GetLevelStats(world * LEVELS_PER_WORLD + level)) {
+      stars += std::clamp(save->stars, 0, STARS_PER_LEVEL);
+    }
+  }
+  return stars;
+}
+
+void LevelsController::ShowWorldStars() {
+  for (int w = 0; w < WORLDS_COUNT; ++w) {
+    WorldIcon* icon = _setup.worlds[static_cast<std::size_t>(w)];
+    if (icon == nullptr) {
+      continue;
+    }
+    icon->ShowStars(WorldStars(w), LEVELS_PER_WORLD * STARS_PER_LEVEL, WorldOpen(w));
+    if (Engine::Image* image = icon->Image(); image != nullptr && !WorldOpen(w)) {
+      image->SetColor(SHUT_TINT);
+    }
+  }
 }
 
 void LevelsController::CreateSigns() {
@@ -213,7 +240,13 @@ void LevelsController::ShowWorldName() {
 }
 
 void LevelsController::Update() {
-  const Engine::Vec2 wobble = Wobble();
+  if (NoteShown() && !_noteFade) {
+    _noteTime += Engine::Time::DeltaTime();
+    if (_noteTime >= NOTE_TIME) {
+      FadeNote();
+    }
+  }
+  const Engine::Vec2 wobble = Settings::Instance().ReducedMotion() ? Engine::Vec2{} : Wobble();
   switch (_state) {
     case eLevelsState::OUT: {
       const float p = Tick();
@@ -260,12 +293,67 @@ void LevelsController::OnWorldSelected(int aWorld) {
     return;
   }
   PlaySound(SFX_MENU_CLICK);
-  if (_state != eLevelsState::IDLE || aWorld == _gameWorld || !WorldOpen(aWorld)) {
+  if (aWorld >= 0 && aWorld < WORLDS_COUNT && !WorldOpen(aWorld)) {
+    ExplainLocked(aWorld);
     return;
   }
+  if (_state != eLevelsState::IDLE || aWorld == _gameWorld) {
+    return;
+  }
+  HideNote();
   _nextWorld = aWorld;
   _state = eLevelsState::IN;
   _time = 0.0f;
+}
+
+// The note hangs under the icon, kept inside the screen's width.
+void LevelsController::ExplainLocked(int world) {
+  WorldIcon* icon = _setup.worlds[static_cast<std::size_t>(world)];
+  if (icon != nullptr && !Settings::Instance().ReducedMotion()) {
+    icon->Shake();
+  }
+  Engine::CanvasGroup* note = _setup.lockedNote;
+  if (note == nullptr) {
+    return;
+  }
+  if (_setup.lockedNoteText != nullptr) {
+    _setup.lockedNoteText->SetText(Engine::Localization::Text(LOCKED_KEY + std::to_string(world)));
+  }
+  auto* rect = note->Object().GetComponent<Engine::RectTransform>();
+  if (rect != nullptr && icon != nullptr) {
+    const Engine::SceneObject* panel = note->Object().Parent();
+    const std::optional<Engine::UiPlace> place = panel != nullptr ? Engine::PlaceOf(*panel) : std::nullopt;
+    const float room = place ? (place->rect.size.x - rect->SizeDelta().x) * 0.5f : 0.0f;
+    const float x = room > 0.0f ? std::clamp(icon->SavedPosition().x, -room, room) : 0.0f;
+    rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+  }
+  _noteFade.Kill();
+  _noteTime = 0.0f;
+  note->SetAlpha(1.0f);
+  note->Object().SetActive(true);
+  // The note hangs where the world's name is written.
+  if (_setup.worldName != nullptr) {
+    _setup.worldName->Object().SetActive(false);
+  }
+}
+
+bool LevelsController::NoteShown() const {
+  return _setup.lockedNote != nullptr && _setup.lockedNote->Object().ActiveSelf();
+}
+
+void LevelsController::HideNote() {
+  _noteFade.Kill();
+  if (_setup.lockedNote != nullptr) {
+    _setup.lockedNote->Object().SetActive(false);
+  }
+  if (_setup.worldName != nullptr) {
+    _setup.worldName->Object().SetActive(true);
+  }
+}
+
+void LevelsController::FadeNote() {
+  Engine::CanvasGroup* note = _setup.lockedNote;
+  _noteFade = Engine::Tweens::Alpha(*note, 0.0f, NOTE_FADE_TIME).OnComplete([this] { HideNote(); });
 }
 
 void LevelsController::OnBack() {

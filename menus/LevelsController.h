@@ -5,6 +5,10 @@
 // sign starts its level in the game screen; back returns to the main menu. Both leave
 // through the black overlay, and from the first press that leaves, no other press counts.
 //
+// With reduced motion the shown world's icon rests at its place.
+// Each world's icon shows the stars won in it. A world not open yet still takes a press: it
+// clicks, shakes (not with reduced motion) and a note under it says which win opens it.
+//
 // The progress shown is the save record in memory, never the file: after a save that
 // failed, the file is older than the game's own record.
 #pragma once
@@ -51,6 +55,14 @@ class LevelsController : public Engine::Component {
   static constexpr const char* MENU_MUSIC = "music/MusicMenu";
   // The text key of world w's name is WORLD_NAME_KEY followed by w.
   static constexpr const char* WORLD_NAME_KEY = "world.";
+  // The text key of what opens world w is LOCKED_KEY followed by w.
+  static constexpr const char* LOCKED_KEY = "levels.locked.";
+  static constexpr int STARS_PER_LEVEL = 3;
+  // Seconds the note on a shut world stays, and then takes to fade.
+  static constexpr float NOTE_TIME = 3.0f;
+  static constexpr float NOTE_FADE_TIME = 0.3f;
+  // A shut world's icon: the resting grey, faded as a control that cannot be pressed.
+  static constexpr Engine::Color SHUT_TINT{0.49f, 0.49f, 0.49f, 0.5f};
 
   enum class eLevelsState { IDLE = 0, IN = 1, OUT = 2 };
 
@@ -63,6 +75,9 @@ class LevelsController : public Engine::Component {
     Engine::Button* backButton = nullptr;
     Engine::CanvasGroup* blackBg = nullptr;
     Engine::Label* worldName = nullptr;
+    // The note on a shut world, with its text; placed under the icon pressed.
+    Engine::CanvasGroup* lockedNote = nullptr;
+    Engine::Label* lockedNoteText = nullptr;
     std::shared_ptr<const Engine::AudioClip> music;
   };
 
@@ -81,6 +96,9 @@ class LevelsController : public Engine::Component {
   // Once a press has chosen where to go, nothing else is taken.
   bool Leaving() const { return _leaving; }
   const std::vector<LevelButton*>& Signs() const { return _signs; }
+  // The stars won in the world's levels.
+  static int WorldStars(int world);
+  bool NoteShown() const;
 
  protected:
   void Awake() override;
@@ -103,6 +121,10 @@ class LevelsController : public Engine::Component {
   void PlaceSigns(float p);
   void ShowWorldIcon(float p, Engine::Vec2 wobble);
   void ShowWorldName();
+  void ShowWorldStars();
+  void ExplainLocked(int world);
+  void HideNote();
+  void FadeNote();
   void FadeIn();
   void Leave(const char* scene);
 
@@ -115,4 +137,6 @@ class LevelsController : public Engine::Component {
   Engine::Ref<Engine::AudioSource> _audioSource;
   bool _leaving = false;
   Engine::TweenHandle _fade;
+  float _noteTime = 0.0f;
+  Engine::TweenHandle _noteFade;
 };

@@ -50,6 +50,8 @@ void BuildLevelsScene() {
   }
   setup.backButton = Part<Engine::Button>(panel, "Back");
   setup.worldName = Part<Engine::Label>(panel, "World Name");
+  setup.lockedNote = Part<Engine::CanvasGroup>(panel, "Locked Note");
+  setup.lockedNoteText = Part<Engine::Label>(panel, "Locked Note/Text");
   setup.blackBg = overlay != nullptr ? overlay->GetComponent<Engine::CanvasGroup>() : nullptr;
   setup.music = Engine::Audio::Clip(LevelsController::MENU_MUSIC);
 

@@ -7,9 +7,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextFormat.h"
 #include "engine/tween/FadeTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -17,20 +20,28 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputBlocker.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "lib/easing/EasingFunctions.h"
 #include "lib/utils/Yielders.h"
+#include "menus/LevelsController.h"
 #include "menus/SettingsPanel.h"
 #include "progress/Globals.h"
 #include "progress/MusicPlayer.h"
+#include "progress/Settings.h"
+#include "screen/GameScene.h"
+#include "screen/dialogs/ControlsPage.h"
 
 using Lib::Easing::EasingFunctions;
 
 namespace {
 
 constexpr const char* TITLE_INTRO_STATE = "Intro";
+constexpr const char* CONTINUE_TEXT = "menu.continue";
+constexpr const char* LEVEL_TEXT = "game.level";
 constexpr Engine::Vec3 ZERO_SCALE{0.0f, 0.0f, 0.0f};
 
 void SetScale(Engine::Button* button, Engine::Vec3 scale) {
@@ -52,9 +63,12 @@ void MenuController::Bind() {
   const std::pair<Engine::Button*, void (MenuController::*)()> buttons[] = {
       {_setup.playButton, &MenuController::OnPlay},
       {_setup.trophyButton, &MenuController::OnTrophy},
+      {_setup.continueButton, &MenuController::OnContinue},
       {_setup.infoButton, &MenuController::OnInfoButton},
       {_setup.settingsButton, &MenuController::OnSettingsButton},
       {_setup.backButton, &MenuController::OnBack},
+      {_setup.infoControlsButton, &MenuController::OpenControls},
+      {_setup.infoBackButton, &MenuController::CloseInfo},
   };
   for (const auto& [button, handler] : buttons) {
     if (button != nullptr) {
@@ -105,7 +119,9 @@ void MenuController::LinkBottomRow() {
 }
 
 void MenuController::Start() {
+  _still = Settings::Instance().ReducedMotion();
   ShowSettings();
+  OfferContinue();
   StartEntrance();
   PlayTitleIntro();
   StartRoutine(TitleCo());
@@ -123,6 +139,41 @@ void MenuController::ShowSettings() {
     _setup.musicToggle->SetIsOn(globals.MusicOn());
   }
   _blockToggle = false;
+}
+
+// A level opened since by no win (a fresh save, a save kept aside) cannot be taken up.
+void MenuController::OfferContinue() {
+  _resume = ResumeFile::Read();
+  if (_resume) {
+    const LevelSave* level = Globals::Instance().GetLevelStats(_resume->levelIndex);
+    if (level == nullptr || level->stars < 0) {
+      Engine::Log::Info("The level left in the middle, " + std::to_string(_resume->levelIndex) +
+                        ", is not open in this save; it is not offered.");
+      ResumeFile::Clear();
+      _resume.reset();
+    }
+  }
+  if (_setup.continueButton == nullptr) {
+    return;
+  }
+  _setup.continueButton->Object().SetActive(_resume.has_value());
+  if (!_resume) {
+    return;
+  }
+  // The player most likely wants to go on: the keys start there.
+  _setup.continueButton->SetDefaultFocus(true);
+  if (_setup.playButton != nullptr) {
+    _setup.playButton->SetDefaultFocus(false);
+  }
+  if (_setup.continueCaption != nullptr) {
+    const int world = _resume->levelIndex / LevelsController::LEVELS_PER_WORLD;
+    const int number = _resume->levelIndex % LevelsController::LEVELS_PER_WORLD + 1;
+    _setup.continueCaption->SetText(
+        Engine::Localization::Text(CONTINUE_TEXT) + "\n" +
+        Engine::Localization::Format(LEVEL_TEXT, {Engine::Localization::Text(LevelsController::WORLD_NAME_KEY +
+                                                                              std::to_string(world)),
+                                                  std::to_string(number)}));
+  }
 }
 
 // The rows are made one a frame from the menu's first frame on, so their pictures do not
@@ -176,6 +227,9 @@ void MenuController::StartEntrance() {
                            .SetEaseSettings(2.0f, 3.0f)
                            .SetKept()
                            .OnComplete([this] { _playBounceTween.Restart(Engine::Random::Range(4.0f, 6.0f)); });
+    if (_still) {
+      _playBounceTween.Rewind();
+    }
   }
   if (_setup.trophyButton != nullptr) {
     _trophyPopTween = Engine::Tweens::Scale(_setup.trophyButton->Object(), ZERO_SCALE, 0.3f)
@@ -183,6 +237,13 @@ void MenuController::StartEntrance() {
                           .SetDelay(1.25f)
                           .SetEase(EasingFunctions::Pop5)
                           .SetKept();
+  }
+  if (_setup.continueButton != nullptr && _resume) {
+    _continuePopTween = Engine::Tweens::Scale(_setup.continueButton->Object(), ZERO_SCALE, 0.3f)
+                            .From()
+                            .SetDelay(1.2f)
+                            .SetEase(EasingFunctions::Pop5)
+                            .SetKept();
   }
 }
 
@@ -211,7 +272,11 @@ Engine::Routine MenuController::TitleIntroCo() {
 Engine::Routine MenuController::TitleCo() {
   co_await Lib::Utils::Yielders::GetWaitForSeconds(TITLE_INTRO_TIME);
   if (_setup.head != nullptr) {
-    Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1);
+    _headRest = _setup.head->AnchoredPosition();
+    _headMade = true;
+    if (!_still) {
+      StartHeadBob();
+    }
   }
   if (_setup.leaf != nullptr) {
     _leafTween = Engine::Tweens::Rotation(*_setup.leaf, 10.0f, 1.5f)
@@ -220,6 +285,37 @@ Engine::Routine MenuController::TitleCo() {
                      .SetKept()
                      .SetDelay(2.0f)
                      .OnComplete([this] { _leafTween.Restart(Engine::Random::Range(3.0f, 5.0f)); });
+    if (_still) {
+      _leafTween.Rewind();
+    }
+  }
+}
+
+void MenuController::StartHeadBob() {
+  _headTween = Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1);
+}
+
+// A tween rewound stands at its start value, so the button and the leaf rest as drawn; the
+// head's endless bob is ended and the head put back where the bob began.
+void MenuController::FollowReducedMotion() {
+  const bool still = Settings::Instance().ReducedMotion();
+  if (still == _still || _leaving) {
+    return;
+  }
+  _still = still;
+  if (still) {
+    _playBounceTween.Rewind();
+    _leafTween.Rewind();
+    _headTween.Kill();
+    if (_headMade && _setup.head != nullptr) {
+      _setup.head->SetAnchoredPosition(_headRest);
+    }
+    return;
+  }
+  _playBounceTween.Restart();
+  _leafTween.Restart();
+  if (_headMade && _setup.head != nullptr) {
+    StartHeadBob();
   }
 }
 
@@ -246,14 +342,39 @@ bool MenuController::ClosePressed() {
 }
 
 void MenuController::Update() {
+  FollowReducedMotion();
   if (_started) {
     BuildAchievementRow();
   }
   _started = true;
-  if (InfoPanelShown() && ClosePressed()) {
+  if (InfoPanelShown() && !ControlsShown() && ClosePressed() && !PressOpensControls()) {
     CloseInfo();
   }
 }
+
+bool MenuController::PressOpensControls() const {
+  Engine::Selectable* controls = _setup.infoControlsButton;
+  if (controls == nullptr) {
+    return false;
+  }
+  if (Engine::Input::PointerDown()) {
+    return Engine::PointerEvents::SelectableAt(Engine::Input::PointerPosition()) == controls;
+  }
+  using Engine::Input::KeyDown;
+  const bool press = KeyDown(Engine::Key::Enter) || KeyDown(Engine::Key::Space) ||
+                     Engine::Input::GamepadDown(Engine::GamepadButton::A);
+  return press && Engine::FocusNavigator::Current().Focused() == controls;
+}
+
+void MenuController::OpenControls() {
+  if (_setup.controlsPage == nullptr || _closingInfo || !InfoPanelShown()) {
+    return;
+  }
+  PlaySound(SFX_MENU_CLICK);
+  _setup.controlsPage->Open();
+}
+
+bool MenuController::ControlsShown() const { return _setup.controlsPage != nullptr && _setup.controlsPage->Shown(); }
 
 void MenuController::CloseInfo() {
   if (_closingInfo || !InfoPanelShown()) {
@@ -303,7 +424,20 @@ void MenuController::OnSettingsButton() {
   _setup.settingsPanel->Open();
 }
 
-void MenuController::OnPlay() {
+void MenuController::OnPlay() { LeaveFor(LEVELS_SCENE); }
+
+// The level left in the middle opens in the game screen, which puts its position back.
+void MenuController::OnContinue() {
+  if (_leaving || !_resume) {
+    return;
+  }
+  Globals& globals = Globals::Instance();
+  globals.SetLevelIndexToLoad(_resume->levelIndex);
+  ResumeFile::Choose(*_resume);
+  LeaveFor(GAME_SCENE);
+}
+
+void MenuController::LeaveFor(const char* scene) {
   if (_leaving) {
     return;
   }
@@ -311,13 +445,13 @@ void MenuController::OnPlay() {
   Engine::Tweens::KillAll();
   PlaySound(SFX_MENU_CLICK);
   if (_setup.blackBg == nullptr) {
-    Engine::Scenes::Load(LEVELS_SCENE);
+    Engine::Scenes::Load(scene);
     return;
   }
   Engine::CanvasGroup& overlay = *_setup.blackBg;
   overlay.Object().SetActive(true);
   overlay.SetAlpha(0.0f);
-  _fadeTween = Engine::Tweens::Alpha(overlay, 1.0f, FADE_TIME).OnComplete([] { Engine::Scenes::Load(LEVELS_SCENE); });
+  _fadeTween = Engine::Tweens::Alpha(overlay, 1.0f, FADE_TIME).OnComplete([scene] { Engine::Scenes::Load(scene); });
 }
 
 void MenuController::OnTrophy() {
@@ -350,14 +484,22 @@ void MenuController::OnBack() {
   }
   _playPopTween.Restart();
   SetScale(_setup.playButton, ZERO_SCALE);
-  _playBounceTween.Restart();
+  if (!_still) {
+    _playBounceTween.Restart();
+  }
   SetScale(_setup.trophyButton, ZERO_SCALE);
   _trophyPopTween.Restart();
+  if (_continuePopTween) {
+    SetScale(_setup.continueButton, ZERO_SCALE);
+    _continuePopTween.Restart();
+  }
   if (_setup.toggles != nullptr) {
     _setup.toggles->SetPivot({0.0f, 0.5f});
   }
   _togglesTween.Restart();
-  _leafTween.Restart();
+  if (!_still) {
+    _leafTween.Restart();
+  }
   PlayTitleIntro();
 }
 

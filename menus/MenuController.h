@@ -4,21 +4,27 @@
 // through the black overlay; back (Escape, the system back key, the gamepad's B) closes the
 // open panel, and on the menu itself quits the game.
 // Everything it drives is set by the scene; keys and the gamepad reach the controls through
-// the engine's focus.
+// the engine's focus. With reduced motion the title's head and leaf and the play button rest
+// after the entrance, and move again when the setting is switched off. When the game last
+// went away in the middle of a level, Continue takes it up again where it was.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
+#include "screen/LevelResume.h"
 
 class AchievementDefs;
+class ControlsPage;
 class SettingsPanel;
 
 namespace Engine {
@@ -26,6 +32,7 @@ class Animator;
 class AudioSource;
 class Button;
 class CanvasGroup;
+class Label;
 class RectTransform;
 class SceneObject;
 class Toggle;
@@ -51,8 +58,14 @@ class MenuController : public Engine::Component {
     Engine::SceneObject* menuPanel = nullptr;
     Engine::SceneObject* trophyPanel = nullptr;
     Engine::SceneObject* infoPanel = nullptr;
+    Engine::Button* infoControlsButton = nullptr;  // on the info panel: opens the controls page
+    Engine::Button* infoBackButton = nullptr;
+    ControlsPage* controlsPage = nullptr;
     Engine::Button* playButton = nullptr;
     Engine::Button* trophyButton = nullptr;
+    // Shown only with a level to take up again; its caption names the level.
+    Engine::Button* continueButton = nullptr;
+    Engine::Label* continueCaption = nullptr;
     Engine::Button* infoButton = nullptr;
     Engine::Button* settingsButton = nullptr;
     SettingsPanel* settingsPanel = nullptr;
@@ -75,6 +88,7 @@ class MenuController : public Engine::Component {
   void Configure(Setup setup);
 
   void OnPlay();
+  void OnContinue();
   void OnTrophy();
   void OnBack();
   void OnInfoButton();
@@ -91,6 +105,8 @@ class MenuController : public Engine::Component {
   // True from the press of Play on: the menu takes no more input.
   bool Leaving() const { return _leaving; }
   const Engine::TweenHandle& LeafTween() const { return _leafTween; }
+  const Engine::TweenHandle& HeadTween() const { return _headTween; }
+  const Engine::TweenHandle& PlayBounceTween() const { return _playBounceTween; }
   const Setup& Parts() const { return _setup; }
 
  protected:
@@ -102,6 +118,9 @@ class MenuController : public Engine::Component {
   void Bind();
   void LinkBottomRow();
   void ShowSettings();
+  // The level left in the middle, if its file holds one that can still be played.
+  void OfferContinue();
+  void LeaveFor(const char* scene);
   bool BuildAchievementRow();
   void BuildAchievementList();
   void StartEntrance();
@@ -109,10 +128,17 @@ class MenuController : public Engine::Component {
   Engine::Routine TitleCo();
   Engine::Routine TitleIntroCo();
   Engine::Routine CloseInfoCo();
+  void StartHeadBob();
+  // The endless motions stand still while reduced motion is on, and go on when it is off.
+  void FollowReducedMotion();
   void FadeIn();
   bool Transitioning() const;
   void CloseInfo();
+  void OpenControls();
+  bool ControlsShown() const;
   static bool ClosePressed();
+  // The press of this frame goes to the info panel's Controls button, not to closing it.
+  bool PressOpensControls() const;
 
   Setup _setup;
   bool _blockToggle = false;
@@ -123,8 +149,14 @@ class MenuController : public Engine::Component {
   Engine::TweenHandle _playPopTween;
   Engine::TweenHandle _playBounceTween;
   Engine::TweenHandle _trophyPopTween;
+  Engine::TweenHandle _continuePopTween;
+  std::optional<LevelResume> _resume;
   Engine::TweenHandle _togglesTween;
   Engine::TweenHandle _leafTween;
+  Engine::TweenHandle _headTween;
+  bool _still = false;
+  bool _headMade = false;  // the title's motion took over from its intro
+  Engine::Vec2 _headRest;
   Engine::TweenHandle _fadeTween;
   Engine::RoutineId _titleIntroRoutine = 0;
   Engine::AudioSource* _audioSource = nullptr;

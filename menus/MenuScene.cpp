@@ -12,12 +12,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "menus/MenuController.h"
 #include "menus/SettingsPanel.h"
 #include "screen/SceneParts.h"
 #include "screen/SoundEffects.h"
+#include "screen/dialogs/ControlsPage.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ void BuildMenuScene() {
   SceneObject* trophyPanel = Engine::Templates::Instantiate("Trophy Panel", &panels);
   SceneObject* infoPanel = Engine::Templates::Instantiate("Info Panel", &panels);
   SceneObject* settingsPanel = Engine::Templates::Instantiate("Settings Panel", &panels);
+  SceneObject* controlsPage = Engine::Templates::Instantiate(ControlsPage::PREFAB, &panels);
   SceneObject& overlayCanvas = Canvas("Overlay", OVERLAY_CANVAS_ORDER);
   SceneObject* overlay = Engine::Templates::Instantiate("Black Overlay", &overlayCanvas);
 
@@ -59,8 +62,13 @@ void BuildMenuScene() {
   setup.menuPanel = menuPanel;
   setup.trophyPanel = trophyPanel;
   setup.infoPanel = infoPanel;
+  setup.infoControlsButton = Part<Engine::Button>(infoPanel, "Controls");
+  setup.infoBackButton = Part<Engine::Button>(infoPanel, "Back");
+  setup.controlsPage = controlsPage != nullptr ? &controlsPage->AddComponent<ControlsPage>() : nullptr;
   setup.playButton = Part<Engine::Button>(menuPanel, "Play");
   setup.trophyButton = Part<Engine::Button>(menuPanel, "Trophy");
+  setup.continueButton = Part<Engine::Button>(menuPanel, "Continue");
+  setup.continueCaption = Part<Engine::Label>(menuPanel, "Continue/Caption/Text");
   setup.infoButton = Part<Engine::Button>(menuPanel, "Info");
   setup.settingsButton = Part<Engine::Button>(menuPanel, "Settings");
   setup.settingsPanel = settingsPanel != nullptr ? &settingsPanel->AddComponent<SettingsPanel>() : nullptr;

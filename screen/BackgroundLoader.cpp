@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -20,15 +21,13 @@
 
 namespace {
 
-// The pixels of the last picture decoded and shown: a restart, a retry or the next level of
-// the same world builds its background from them instead of decoding the file again, which
-// is most of a level's load. One picture's pixels at most; each scene still gets a texture
-// of its own, which goes with it.
+// The last picture decoded and shown: a restart, a retry or the next level of the same
+// world shows it again instead of decoding the file again, which is most of a level's load.
+// One picture at most, shared, not copied: the texture keeps its pixels once, in whatever
+// form the painter drew it.
 struct DecodedPicture {
   std::string name;
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> argb;
+  std::shared_ptr<Engine::Texture> texture;
 };
 
 DecodedPicture& LastDecoded() {
@@ -36,16 +35,8 @@ DecodedPicture& LastDecoded() {
   return picture;
 }
 
-std::shared_ptr<Engine::Texture> Remembered(const DecodedPicture& picture) {
-  return Engine::Texture::FromPixels(picture.width, picture.height, picture.argb);
-}
-
-void Remember(const std::string& name, const Engine::Texture& texture) {
-  DecodedPicture& picture = LastDecoded();
-  picture.name = name;
-  picture.width = texture.Width();
-  picture.height = texture.Height();
-  picture.argb = texture.Pixels();
+void Remember(const std::string& name, const std::shared_ptr<Engine::Texture>& texture) {
+  LastDecoded() = {name, texture};
 }
 
 // How many of the picture's pixels per unit the screen shows now: the screen's own, times
@@ -102,8 +93,8 @@ Engine::PictureLevel BackgroundLoader::ChosenLevel() const {
 
 void BackgroundLoader::ShowLevel(const Engine::PictureLevel& level) {
   const DecodedPicture& last = LastDecoded();
-  const bool remembered = !level.name.empty() && last.name == level.name && !last.argb.empty();
-  auto texture = remembered ? Remembered(last) : Decoded(level.name);
+  const bool remembered = !level.name.empty() && last.name == level.name && last.texture;
+  auto texture = remembered ? last.texture : Decoded(level.name);
   if (!texture) {
     // Tried once: a copy that cannot be read is not asked for again every frame.
     _levelPixelsPerUnit = std::max(_levelPixelsPerUnit, level.pixelsPerUnit);
@@ -130,12 +121,14 @@ std::shared_ptr<Engine::Texture> BackgroundLoader::Decoded(const std::string& na
   // Decoded on a worker while the scene finishes its start, before the pictures asked for
   // earlier: the frame draws the background first, and it is the largest.
   std::string error;
+  // The file is named so that a graphics card's renderer may keep the picture alone.
+  const std::optional<std::filesystem::path> file = Engine::Resources::Locate(name);
   auto texture = Engine::Texture::DecodeInBackground(
       std::move(*bytes), error,
       [name](const std::string& failure) {
         Engine::Log::Error("Background \"" + name + "\" could not be decoded (" + failure + "); it shows nothing.");
       },
-      true);
+      true, file ? file->string() : std::string());
   if (!texture) {
     Engine::Log::Error("Background \"" + name + "\" is not a picture (" + error +
                        "); the background keeps its sprite.");
@@ -145,9 +138,9 @@ std::shared_ptr<Engine::Texture> BackgroundLoader::Decoded(const std::string& na
 }
 
 void BackgroundLoader::RememberShown() {
-  // The pixels are copied once the picture is no longer shown, by when it is long decoded.
-  if (_sprite && !_shownName.empty() && !_sprite->GetTexture()->Pixels().empty()) {
-    Remember(_shownName, *_sprite->GetTexture());
+  // Looked at once the picture is no longer shown, by when it is long decoded.
+  if (_sprite && !_shownName.empty() && _sprite->GetTexture()->HasPixels()) {
+    Remember(_shownName, _sprite->GetTexture());
   }
   _shownName.clear();
 }

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -21,6 +23,7 @@
 #include "scenery/Sky.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
+#include "screen/ResumeKeeper.h"
 #include "screen/UndoAndHint.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
@@ -32,6 +35,9 @@ namespace {
 using Achievements = AchievementManager;
 
 constexpr const char* MUSIC_PREFIX = "music/Music";
+constexpr const char* WORLD_NAME_KEY = "world.";
+constexpr const char* LEVEL_TEXT = "game.level";
+constexpr const char* LEVEL_NUMBER_TEXT = "game.level_number";
 
 }  // namespace
 
@@ -65,6 +71,8 @@ void GameController::Start() {
   _gameField = std::make_unique<GameField>(*this);
   _undoAndHint = &Object().AddComponent<UndoAndHint>();
   _undoAndHint->Configure(*this, _setup.gameGUI, MoveHistory::RunWide());
+  _resume = &Object().AddComponent<ResumeKeeper>();
+  _resume->Configure(*this, MoveHistory::RunWide());
   LoadLevel(levelIndex);
   if (_setup.dialogPause != nullptr) {
     _setup.dialogPause->SetActions({[this] { PlaySound(SFX_MENU_CLICK); }, [this] { PlayMusic(); },
@@ -78,6 +86,7 @@ void GameController::Start() {
   if (_setup.dialogWin != nullptr) {
     _setup.dialogWin->OnButton.Add(*this, [this](const std::string& name) { OnWinButton(name); });
   }
+  ShowLevelName();
   _musicClip = Engine::Audio::Clip(MUSIC_PREFIX + std::to_string(_world));
   PlayMusic();
   if (!ShowTutorial()) {
@@ -102,6 +111,7 @@ void GameController::LoadLevel(int levelIndex) {
   _levelSolution = record->solution;
   _gameField->LoadLevel(*record);
   _undoAndHint->BeginLevel(levelIndex);
+  _resume->BeginLevel(levelIndex);
   for (const std::string& name : _setup.backgrounds[static_cast<std::size_t>(_world)]) {
     Engine::Templates::Instantiate(name, _layers->Background());
   }
@@ -204,6 +214,7 @@ void GameController::OnBoardMove() { _levelStats.IncrementMoves(); }
 void GameController::OnWin() {
   _blockInput = true;
   _won = true;
+  _resume->Forget();
   ShowGameGui(false);
   const int stars = _levelStats.CalculateStars();
   const bool firstTime = LevelProgress::SaveStars(LevelIndex(), stars);
@@ -231,6 +242,20 @@ void GameController::ShowMoves(int moves) {
 void GameController::ShowMinMoves(int minMoves) {
   if (_setup.movesMin != nullptr) {
     _setup.movesMin->SetText(std::to_string(minMoves));
+  }
+}
+
+// The bar is narrow: the world's name over the level's number there, on one line elsewhere.
+void GameController::ShowLevelName() {
+  const std::string world = Engine::Localization::Text(WORLD_NAME_KEY + std::to_string(_world));
+  const std::string number = std::to_string(_level + 1);
+  if (_setup.levelName != nullptr) {
+    _setup.levelName->SetText(world + "\n" + Engine::Localization::Format(LEVEL_NUMBER_TEXT, {number}));
+  }
+  for (Engine::Label* label : {_setup.pauseLevelName, _setup.winLevelName}) {
+    if (label != nullptr) {
+      label->SetText(Engine::Localization::Format(LEVEL_TEXT, {world, number}));
+    }
   }
 }
 

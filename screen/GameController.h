@@ -21,6 +21,7 @@
 #include "screen/SoundEffects.h"
 #include "screen/SwipeHandler.h"
 
+class ControlsPage;
 class DialogAchievement;
 class DialogCongrats;
 class DialogPause;
@@ -28,6 +29,7 @@ class DialogTutorial;
 class DialogWin;
 class GameField;
 class Sky;
+class ResumeKeeper;
 class UndoAndHint;
 
 namespace Engine {
@@ -61,10 +63,15 @@ class GameController : public Engine::Component, public GameScreenServices {
     Engine::SceneObject* gameGUI = nullptr;
     Engine::Label* moves = nullptr;
     Engine::Label* movesMin = nullptr;
+    // The level in play: in the bar, and over the pause and win dialogs.
+    Engine::Label* levelName = nullptr;
+    Engine::Label* pauseLevelName = nullptr;
+    Engine::Label* winLevelName = nullptr;
     Engine::CanvasGroup* blackBg = nullptr;
     Sky* sky = nullptr;
     DialogCongrats* dialogCongrats = nullptr;
     DialogPause* dialogPause = nullptr;
+    ControlsPage* controlsPage = nullptr;  // opened from the pause dialog
     DialogWin* dialogWin = nullptr;
     DialogAchievement* dialogAchievement = nullptr;
     DialogTutorial* dialogTutorial = nullptr;
@@ -106,6 +113,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   eMode Mode() const;
   const std::vector<int>& LevelSolution() const { return _levelSolution; }
   const Setup& Scene() const { return _setup; }
+  ResumeKeeper& Resume() { return *_resume; }
   // The swipe recogniser's callback: the swipe waits for the next frame's move.
   void OnSwipe(eMove direction) { _swipe = direction; }
 
@@ -118,6 +126,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void LoadLevel(int levelIndex);
   void ShowMoves(int moves);
   void ShowMinMoves(int minMoves);
+  void ShowLevelName();
   int LevelIndex() const { return _world * LEVELS_PER_WORLD + _level; }
   void ShowGameGui(bool shown);
   void BindGuiButton(const char* name, std::function<void()> press);
@@ -127,6 +136,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void UpdateInput();
   eMove GetInput();
   void HandleKeys();
+  static bool BackPressed();
   void HandleFocus();
 
   // The dialog sequences (GameControllerFlow.cpp).
@@ -160,6 +170,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   LevelStats _levelStats;
   std::unique_ptr<GameField> _gameField;
   UndoAndHint* _undoAndHint = nullptr;
+  ResumeKeeper* _resume = nullptr;
   std::vector<int> _levelSolution;
   SoundEffects _sfx;
   Layers* _layers = nullptr;
@@ -175,6 +186,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   bool _pauseWhenPlayable = false;
   std::uint64_t _escapeTakenFrame = ~std::uint64_t{0};
   eMove _swipe = eMove::NO_MOVE;
+  eMove _stickMove = eMove::NO_MOVE;  // where the stick pointed last frame
   std::unique_ptr<SwipeHandler> _swipeHandler;
   std::shared_ptr<const Engine::AudioClip> _musicClip;
 };

@@ -17,6 +17,8 @@
 #include "screen/GameController.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
+#include "screen/ResumeKeeper.h"
+#include "screen/dialogs/ControlsPage.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
@@ -99,6 +101,13 @@ void GameController::OnPauseButton(const std::string& buttonName) {
     return;
   }
   PlaySound(SFX_MENU_CLICK);
+  if (buttonName == "Controls") {
+    // The page opens over the dialog, which stays paused beneath it.
+    if (_setup.controlsPage != nullptr) {
+      _setup.controlsPage->Open();
+    }
+    return;
+  }
   _blockInput = true;
   _setup.dialogPause->PopOut([this, buttonName] {
     if (buttonName == "Levels") {
@@ -145,6 +154,7 @@ void GameController::DoOnGuiRestart() {
 
 void GameController::Leave(const char* sceneName, Engine::Component* anchor, std::function<void()> beforeLoad) {
   _leaving = true;
+  _resume->Forget();
   _blockInput = true;
   Fade(1.0f, FADE_TIME, [sceneName, beforeLoad = std::move(beforeLoad)] {
     if (beforeLoad) {

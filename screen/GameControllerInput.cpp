@@ -1,5 +1,7 @@
-// The game screen's input: the pointer fed to the swipe recogniser, the arrow keys merged
-// with the swipe into one move a frame, the keys of play (Escape, R) and the window's focus.
+// The game screen's input: the pointer fed to the swipe recogniser; the arrow keys, WASD,
+// the D-pad and the stick merged with the swipe into one move a frame; the keys and buttons
+// of play (Escape, Start, R) and the window's focus.
+#include <cmath>
 #include <utility>
 
 #include "achievements/AchievementManager.h"
@@ -7,24 +9,46 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "screen/GameController.h"
+#include "screen/ResumeKeeper.h"
+#include "screen/dialogs/ControlsPage.h"
 #include "screen/dialogs/DialogPause.h"
 
 namespace {
 
-// The arrow key that went down this frame, in the order of the move directions.
-eMove ArrowKeyMove() {
-  constexpr std::pair<Engine::Key, eMove> ARROWS[] = {
-      {Engine::Key::Right, eMove::RIGHT},
-      {Engine::Key::Up, eMove::UP},
-      {Engine::Key::Left, eMove::LEFT},
-      {Engine::Key::Down, eMove::DOWN},
+// The direction key or D-pad button that went down this frame: the arrows, WASD and the
+// D-pad, in the order of the move directions.
+eMove DirectionPressed() {
+  struct Binding {
+    Engine::Key arrow;
+    Engine::Key letter;
+    Engine::GamepadButton pad;
+    eMove move;
   };
-  for (const auto& [key, move] : ARROWS) {
-    if (Engine::Input::KeyDown(key)) {
-      return move;
+  constexpr Binding BINDINGS[] = {
+      {Engine::Key::Right, Engine::Key::D, Engine::GamepadButton::DpadRight, eMove::RIGHT},
+      {Engine::Key::Up, Engine::Key::W, Engine::GamepadButton::DpadUp, eMove::UP},
+      {Engine::Key::Left, Engine::Key::A, Engine::GamepadButton::DpadLeft, eMove::LEFT},
+      {Engine::Key::Down, Engine::Key::S, Engine::GamepadButton::DpadDown, eMove::DOWN},
+  };
+  for (const Binding& binding : BINDINGS) {
+    if (Engine::Input::KeyDown(binding.arrow) || Engine::Input::KeyDown(binding.letter) ||
+        Engine::Input::GamepadDown(binding.pad)) {
+      return binding.move;
     }
   }
   return eMove::NO_MOVE;
+}
+
+// The way the left stick points once pushed well past its dead zone, along its longer axis.
+eMove StickMove(Engine::Vec2 stick) {
+  constexpr float PUSHED = 0.5f;
+  if (stick.Length() < PUSHED) {
+    return eMove::NO_MOVE;
+  }
+  if (std::fabs(stick.x) >= std::fabs(stick.y)) {
+    return stick.x > 0.0f ? eMove::RIGHT : eMove::LEFT;
+  }
+  return stick.y > 0.0f ? eMove::UP : eMove::DOWN;
 }
 
 }  // namespace
@@ -41,12 +65,22 @@ void GameController::UpdateInput() {
 
 eMove GameController::GetInput() {
   const eMove swipe = std::exchange(_swipe, eMove::NO_MOVE);
-  const eMove key = ArrowKeyMove();
-  return key != eMove::NO_MOVE ? key : swipe;
+  // A stick held over makes one move, as a swipe does; it moves again once let back.
+  const eMove stick = StickMove(Engine::Input::GamepadStick());
+  const eMove stickPush = stick != _stickMove ? stick : eMove::NO_MOVE;
+  _stickMove = stick;
+  const eMove key = DirectionPressed();
+  if (key != eMove::NO_MOVE) {
+    return key;
+  }
+  return stickPush != eMove::NO_MOVE ? stickPush : swipe;
 }
 
 void GameController::HandleKeys() {
-  if (Engine::Input::KeyDown(Engine::Key::Escape) && _escapeTakenFrame != Engine::Time::FrameCount()) {
+  if (_setup.controlsPage != nullptr && _setup.controlsPage->Shown()) {
+    return;  // back closes the page, not the pause under it
+  }
+  if (BackPressed() && _escapeTakenFrame != Engine::Time::FrameCount()) {
     if (_setup.dialogPause != nullptr && _setup.dialogPause->Object().ActiveSelf()) {
       OnPauseButton("Continue");
     } else if (!DialogVisible()) {
@@ -71,6 +105,7 @@ void GameController::HandleFocus() {
   // Away from the window, nothing of the round may be lost, and play waits in the pause
   // dialog: at once when in play, else as soon as the screen is playable again.
   SaveProgress();
+  _resume->Keep();
   if (_leaving || _won) {
     return;
   }
@@ -81,8 +116,14 @@ void GameController::HandleFocus() {
   }
 }
 
+// Escape, and the gamepad's B and Start: they pause, and go on from the pause.
+bool GameController::BackPressed() {
+  return Engine::Input::KeyDown(Engine::Key::Escape) || Engine::Input::GamepadDown(Engine::GamepadButton::B) ||
+         Engine::Input::GamepadDown(Engine::GamepadButton::Start);
+}
+
 void GameController::EscapeTakenByDialog() {
-  if (Engine::Input::KeyDown(Engine::Key::Escape)) {
+  if (BackPressed()) {
     _escapeTakenFrame = Engine::Time::FrameCount();
   }
 }

@@ -15,6 +15,7 @@
 #include "scenery/Sky.h"
 #include "screen/GameController.h"
 #include "screen/SceneParts.h"
+#include "screen/dialogs/ControlsPage.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
@@ -99,6 +100,8 @@ void BuildGameScene() {
   // In draw order; the congratulation is topmost, and every fade to another screen slides
   // the overlay just beneath it.
   auto* dialogPause = PlaceDialog<DialogPause>("Dialog Pause", dialogs);
+  SceneObject* controlsObject = Engine::Templates::Instantiate(ControlsPage::PREFAB, &dialogs);
+  ControlsPage* controlsPage = controlsObject != nullptr ? &controlsObject->AddComponent<ControlsPage>() : nullptr;
   auto* dialogWin = PlaceDialog<DialogWin>("Dialog Win", dialogs);
   auto* dialogTutorial = PlaceDialog<DialogTutorial>("Dialog Tutorial", dialogs);
   auto* dialogAchievement = PlaceDialog<DialogAchievement>("Dialog Achievement", dialogs);
@@ -122,9 +125,13 @@ void BuildGameScene() {
   setup.gameGUI = gameGUI;
   setup.moves = SceneParts::Part<Engine::Label>(gameGUI, "Moves Plate/Moves");
   setup.movesMin = SceneParts::Part<Engine::Label>(gameGUI, "Min Plate/MovesMin");
+  setup.levelName = SceneParts::Part<Engine::Label>(gameGUI, "Level Plate/Level");
+  setup.pauseLevelName = dialogPause != nullptr ? SceneParts::Part<Engine::Label>(&dialogPause->Object(), "Level") : nullptr;
+  setup.winLevelName = dialogWin != nullptr ? SceneParts::Part<Engine::Label>(&dialogWin->Object(), "Level") : nullptr;
   setup.blackBg = overlay != nullptr ? overlay->GetComponent<Engine::CanvasGroup>() : nullptr;
   setup.sky = skyObject != nullptr ? skyObject->GetComponent<Sky>() : nullptr;
   setup.dialogPause = dialogPause;
+  setup.controlsPage = controlsPage;
   setup.dialogWin = dialogWin;
   setup.dialogTutorial = dialogTutorial;
   setup.dialogAchievement = dialogAchievement;

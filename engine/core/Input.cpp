@@ -29,12 +29,15 @@ void InputState::BeginFrame() {
   focusGained_ = false;
   wheel_ = {};
   const Vec2 pointerBefore = pointerPosition_;
+  const InputKind kindBefore = lastKind_;
+  const bool stickBefore = stick_.Length() > 0.0f;
   for (const InputEvent& event : pending_) {
     switch (event.kind) {
       case InputEvent::Kind::KeyPressed:
         if (event.key != Key::Count) {
           down_[Index(event.key)] = true;
           held_[Index(event.key)] = true;
+          lastKind_ = InputKind::Keyboard;
         }
         break;
       case InputEvent::Kind::KeyReleased:
@@ -46,6 +49,7 @@ void InputState::BeginFrame() {
         pointerDown_ = true;
         pointerHeld_ = true;
         pointerPosition_ = event.position;
+        lastKind_ = InputKind::Pointer;
         break;
       case InputEvent::Kind::PointerReleased:
         pointerUp_ = true;
@@ -62,6 +66,7 @@ void InputState::BeginFrame() {
         if (event.button != GamepadButton::Count) {
           padDown_[Index(event.button)] = true;
           padHeld_[Index(event.button)] = true;
+          lastKind_ = InputKind::Gamepad;
         }
         break;
       case InputEvent::Kind::GamepadReleased:
@@ -71,6 +76,9 @@ void InputState::BeginFrame() {
         break;
       case InputEvent::Kind::GamepadStickMoved:
         stick_ = WithoutDeadZone(event.position);
+        if (!stickBefore && stick_.Length() > 0.0f) {
+          lastKind_ = InputKind::Gamepad;
+        }
         break;
       case InputEvent::Kind::FocusLost:
         focusLost_ = hasFocus_;
@@ -83,7 +91,14 @@ void InputState::BeginFrame() {
     }
   }
   pointerMoved_ = !(pointerPosition_ == pointerBefore);
+  kindChanged_ = lastKind_ != kindBefore;
   pending_.clear();
+}
+
+void InputState::ConsumePresses() {
+  down_.fill(false);
+  padDown_.fill(false);
+  pointerDown_ = false;
 }
 
 namespace Input {
@@ -102,6 +117,8 @@ bool FocusLost() { return Runtime::Current().GetInput().FocusLost(); }
 bool FocusGained() { return Runtime::Current().GetInput().FocusGained(); }
 bool HasFocus() { return Runtime::Current().GetInput().HasFocus(); }
 bool IsPointerOverControl() { return Runtime::Current().GetInput().IsPointerOverControl(); }
+InputKind LastKind() { return Runtime::Current().GetInput().LastKind(); }
+void ConsumePresses() { Runtime::Current().GetInput().ConsumePresses(); }
 }  // namespace Input
 
 }  // namespace Engine

@@ -28,6 +28,7 @@ enum class Key {
   Z,
   R,
   H,
+  Shift,  // either of them
   Tab,
   F11,
   AcBack,  // the system's back key (Android's back button)
@@ -35,6 +36,10 @@ enum class Key {
 };
 
 enum class GamepadButton { A, B, X, Y, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
+// What the player last pressed with, so texts can name it: the mouse and a touch screen
+// are one pointer.
+enum class InputKind { Pointer, Keyboard, Gamepad };
 
 struct InputEvent {
   enum class Kind {
@@ -84,6 +89,19 @@ class InputState {
   bool HasFocus() const { return hasFocus_; }
   static constexpr float STICK_DEAD_ZONE = 0.25f;
 
+  // The device of the last press (a key, a button, the pointer, the stick pushed past its
+  // dead zone); the pointer until anything is pressed. A pointer that only moves does not
+  // count: a mouse nudged on the desk is not a player turning to it.
+  InputKind LastKind() const { return lastKind_; }
+  // Whether LastKind changed this frame.
+  bool KindChanged() const { return kindChanged_; }
+
+  // The frame's presses were taken by what is on top (a pop-up that closes on them): from
+  // now on this frame no key, button or pointer went down, so nothing under it acts on the
+  // same press. What is held stays held, and a release later clicks nothing, as nothing
+  // took the press.
+  void ConsumePresses();
+
   // The user interface installs the hit test behind IsPointerOverControl.
   void SetControlHitTest(std::function<bool(Vec2)> hitTest) { controlHitTest_ = std::move(hitTest); }
   bool IsPointerOverControl() const { return controlHitTest_ && controlHitTest_(pointerPosition_); }
@@ -108,6 +126,8 @@ class InputState {
   bool focusLost_ = false;
   bool focusGained_ = false;
   bool hasFocus_ = true;
+  InputKind lastKind_ = InputKind::Pointer;
+  bool kindChanged_ = false;
   std::function<bool(Vec2)> controlHitTest_;
 };
 
@@ -128,6 +148,8 @@ bool FocusLost();
 bool FocusGained();
 bool HasFocus();
 bool IsPointerOverControl();
+InputKind LastKind();
+void ConsumePresses();
 }  // namespace Input
 
 }  // namespace Engine

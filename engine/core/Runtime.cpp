@@ -443,6 +443,9 @@ int Height() { return Runtime::Current().GetScreenSize().height; }
 namespace Application {
 void Quit() { Runtime::Current().RequestQuit(); }
 bool QuitRequested() { return Runtime::Current().QuitRequested(); }
+bool CanSwitchFullscreen() { return Runtime::Current().CanSwitchFullscreen(); }
+bool Fullscreen() { return Runtime::Current().Fullscreen(); }
+void SetFullscreen(bool fullscreen) { Runtime::Current().SetFullscreen(fullscreen); }
 }  // namespace Application
 
 }  // namespace Engine

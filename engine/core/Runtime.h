@@ -79,6 +79,20 @@ class Runtime {
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // The window that can go fullscreen installs how (set) and whether it is (get); without
+  // one (the browser, a headless host) the game cannot switch it.
+  void SetFullscreenSwitch(std::function<void(bool)> set, std::function<bool()> get) {
+    setFullscreen_ = std::move(set);
+    isFullscreen_ = std::move(get);
+  }
+  bool CanSwitchFullscreen() const { return setFullscreen_ && isFullscreen_; }
+  bool Fullscreen() const { return isFullscreen_ && isFullscreen_(); }
+  void SetFullscreen(bool fullscreen) {
+    if (CanSwitchFullscreen() && fullscreen != isFullscreen_()) {
+      setFullscreen_(fullscreen);
+    }
+  }
+
   // Objects.
   SceneObject& CreateObject(std::string name, SceneObject* parent);
   void DestroyAtEndOfFrame(SceneObject& object);
@@ -171,6 +185,8 @@ class Runtime {
   InputState input_;
   ScreenSize screen_;
   bool quitRequested_ = false;
+  std::function<void(bool)> setFullscreen_;
+  std::function<bool()> isFullscreen_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> components_;  // in the order added; null once destroyed
   std::vector<Component*> pendingAwake_;
@@ -221,6 +237,10 @@ namespace Application {
 // Ends the game after this frame (see Runtime::RequestQuit).
 void Quit();
 bool QuitRequested();
+// Whether the game runs in a window it may switch to fullscreen and back (the desktop).
+bool CanSwitchFullscreen();
+bool Fullscreen();
+void SetFullscreen(bool fullscreen);
 }  // namespace Application
 
 // Opens a construction for the lifetime of the scope (see Runtime::BeginConstruction).

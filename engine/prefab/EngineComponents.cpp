@@ -17,6 +17,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine {
@@ -35,6 +36,7 @@ void RegisterEngineComponents() {
   ComponentFactory::Register<InputBlocker>("InputBlocker");
   ComponentFactory::Register<RectMask>("RectMask");
   ComponentFactory::Register<ScrollView>("ScrollView");
+  ComponentFactory::Register<Slider>("Slider");
   ComponentFactory::Register<NoScreenFocus>("NoScreenFocus");
   ComponentFactory::Register<Animator>("Animator");
   ComponentFactory::Register<AudioSource>("AudioSource");

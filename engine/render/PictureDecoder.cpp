@@ -265,6 +265,11 @@ void PendingPicture::Run() {
   std::string error;
   SDL_Surface* surface = DecodeSurface(std::as_bytes(std::span(bytes_)), error);
   PixelImage premultiplied = premultiply_ ? PremultipliedPixels(surface) : PixelImage{};
+  // The painter that asked for them draws nothing else: the surface goes at once.
+  if (!premultiplied.pixels.empty()) {
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
   {
     const std::lock_guard lock(mutex_);
     bytes_ = {};

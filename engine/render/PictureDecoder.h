@@ -62,8 +62,9 @@ class PendingPicture {
   // True once the worker is done with it (it may have failed).
   bool Finished() const;
   // Waits for the worker, or decodes the picture here if no worker has begun it; the
-  // surface is the caller's from then on, and so are its pixels premultiplied if they were
-  // asked for. Null with error set when the bytes could not be decoded. Called once.
+  // surface is the caller's from then on. When premultiplied pixels were asked for, those
+  // come instead, and the surface is null. Null and no pixels, with error set, when the
+  // bytes could not be decoded. Called once.
   SDL_Surface* Take(std::string& error, PixelImage& premultiplied);
   // Nobody wants the picture any more: a decode not begun is skipped, and one under way
   // frees its own surface, so the owner never waits for it.

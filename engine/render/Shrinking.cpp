@@ -1,6 +1,7 @@
 #include "engine/render/Shrinking.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -34,9 +35,17 @@ class RoundedAverage {
   std::uint64_t reciprocal_;
 };
 
+std::atomic<std::uint64_t>& Made() {
+  static std::atomic<std::uint64_t> made{0};
+  return made;
+}
+
 }  // namespace
 
+std::uint64_t ShrinksMade() { return Made().load(std::memory_order_relaxed); }
+
 PixelImage Shrunk(const PixelImage& picture, int x, int y, int sourceWidth, int sourceHeight, int width, int height) {
+  Made().fetch_add(1, std::memory_order_relaxed);
   PixelImage image;
   image.width = width;
   image.height = height;

@@ -13,6 +13,8 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/render/ScaledCopies.h"
+
 namespace Engine {
 namespace {
 
@@ -156,6 +158,106 @@ void BlendRun(const std::uint32_t* src, std::uint32_t* dst, int count, const Fac
   }
 }
 
+// a and b premultiplied, mixed as a * (256 - share) + b * share, share from 0 to 256: two
+// channels at a time, each product fitting its sixteen bits. No channel comes out above
+// the alpha, as none was in a or b.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
+  const std::uint32_t keep = 256u - share;
+  const std::uint32_t redBlue = (((a & 0x00ff00ffu) * keep + (b & 0x00ff00ffu) * share) >> 8) & 0x00ff00ffu;
+  const std::uint32_t alphaGreen = (((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * share) & 0xff00ff00u;
+  return redBlue | alphaGreen;
+}
+
+#if defined(__SSE2__)
+// Mix for four pixels at once, each with its own share (as 16-bit lanes, four a pixel:
+// pixels 0 and 1 in low, 2 and 3 in high): the same sums, so the same pixels.
+__m128i MixFour(__m128i a, __m128i b, __m128i low, __m128i high) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i whole = _mm_set1_epi16(256);
+  const __m128i mixedLow =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_sub_epi16(whole, low)),
+                                   _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), low)),
+                     8);
+  const __m128i mixedHigh =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_sub_epi16(whole, high)),
+                                   _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), high)),
+                     8);
+  return _mm_packus_epi16(mixedLow, mixedHigh);
+}
+
+__m128i SharesOf(std::uint32_t first, std::uint32_t second) {
+  return _mm_set_epi16(static_cast<short>(second), static_cast<short>(second), static_cast<short>(second),
+                       static_cast<short>(second), static_cast<short>(first), static_cast<short>(first),
+                       static_cast<short>(first), static_cast<short>(first));
+}
+#endif
+
+// Mixes count pixels of a with those of b, all by one share.
+void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count, std::uint32_t share) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i shares = _mm_set1_epi16(static_cast<short>(share));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i mixed = MixFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), shares, shares);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+  }
+#endif
+  for (; i < count; ++i) {
+    out[i] = Mix(a[i], b[i], share);
+  }
+}
+
+// Samples a row at the columns given (source column above 8 bits, share of the next below).
+void SampleColumns(const std::uint32_t* source, int last, const std::uint32_t* columns, std::uint32_t* out,
+                   int count) {
+  auto at = [&](int i) { return static_cast<int>(columns[i] >> 8); };
+  auto next = [&](int i) { return std::min(at(i) + 1, last); };
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= count; i += 4) {
+    const __m128i a = _mm_set_epi32(static_cast<int>(source[at(i + 3)]), static_cast<int>(source[at(i + 2)]),
+                                    static_cast<int>(source[at(i + 1)]), static_cast<int>(source[at(i)]));
+    const __m128i b = _mm_set_epi32(static_cast<int>(source[next(i + 3)]), static_cast<int>(source[next(i + 2)]),
+                                    static_cast<int>(source[next(i + 1)]), static_cast<int>(source[next(i)]));
+    const __m128i mixed = MixFour(a, b, SharesOf(columns[i] & 0xffu, columns[i + 1] & 0xffu),
+                                  SharesOf(columns[i + 2] & 0xffu, columns[i + 3] & 0xffu));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+  }
+#endif
+  for (; i < count; ++i) {
+    out[i] = Mix(source[at(i)], source[next(i)], columns[i] & 0xffu);
+  }
+}
+
+// Where each of `drawn` pixels falls along `source` pixels, for sampling between the two
+// nearest: a drawn pixel's centre maps to the source's, in 16.16 fixed point. Sampled at the
+// same size, each pixel is its source pixel.
+class Sampling {
+ public:
+  struct Sample {
+    int from;
+    int to;               // the next pixel, or from again at the end
+    std::uint32_t share;  // of to, 0 to 256
+  };
+
+  Sampling(int source, int drawn)
+      : last_(source - 1),
+        step_(static_cast<std::int64_t>(source) * 65536 / drawn),
+        start_(step_ / 2 - 32768) {}
+
+  Sample At(int pixel) const {
+    const std::int64_t at = std::max<std::int64_t>(0, start_ + pixel * step_);
+    const int from = std::min(static_cast<int>(at >> 16), last_);
+    return {from, std::min(from + 1, last_), static_cast<std::uint32_t>((at >> 8) & 0xff)};
+  }
+
+ private:
+  int last_;
+  std::int64_t step_;
+  std::int64_t start_;
+};
+
 // The pixel a coordinate falls in, held to a range where the arithmetic on it cannot
 // overflow: a sprite blown up far past the screen has corners millions of pixels out.
 int FloorToPixel(float value) {
@@ -281,7 +383,7 @@ SoftwarePainter::SoftwarePainter(std::uint32_t* pixels, int width, int height, i
     : pixels_(pixels), width_(width), height_(height), pitch_(pitch), clip_{0, 0, width, height} {
   const int count = std::clamp(threads, 1, std::max(1, height));
   for (int i = 0; i < count; ++i) {
-    bands_.push_back({height * i / count, height * (i + 1) / count, {}});
+    bands_.push_back({height * i / count, height * (i + 1) / count, {}, {}, {}});
   }
   if (count > 1) {
     crew_ = std::make_unique<Crew>(bands_.size() - 1, [this](std::size_t band) { DrawBand(bands_[band]); });
@@ -296,6 +398,7 @@ std::uint32_t* SoftwarePainter::Row(int y) const {
 }
 
 void SoftwarePainter::Clear(Color color) {
+  ScaledCopies::NextFrame();
   commands_.clear();
   ResetClip();
   Command fill;
@@ -336,6 +439,8 @@ void SoftwarePainter::DrawQuad(const Texture& texture, PixelRect source, const Q
       }
       blit.left = left;
       blit.top = top;
+      blit.width = right - left;
+      blit.height = bottom - top;
       blit.flipX = tr.x < tl.x;
       blit.flipY = bl.y < tl.y;
       blit.tint = ToFactors(tint);
@@ -385,7 +490,7 @@ PixelBox SoftwarePainter::BoxOf(const Command& command) const {
   switch (command.kind) {
     case Command::Kind::Fill: return box;
     case Command::Kind::Blit:
-      box = {command.left, command.top, command.left + command.image->width, command.top + command.image->height};
+      box = {command.left, command.top, command.left + command.width, command.top + command.height};
       break;
     case Command::Kind::Map:
     case Command::Kind::Line: {
@@ -468,6 +573,10 @@ void SoftwarePainter::Fill(const Command& command, const PixelBox& area) const {
 
 void SoftwarePainter::Blit(const Command& command, const PixelBox& area, Band& band) const {
   const PixelImage& image = *command.image;
+  if (image.width != command.width || image.height != command.height) {
+    SampledBlit(command, area, band);
+    return;
+  }
   const Factors& factors = command.tint;
   const int x0 = std::max(command.left, area.left);
   const int x1 = std::min(command.left + image.width, area.right);
@@ -485,6 +594,49 @@ void SoftwarePainter::Blit(const Command& command, const PixelBox& area, Band& b
       src = band.scratch.data();
     }
     BlendRun(src + (x0 - command.left), Row(y) + x0, x1 - x0, factors);
+  }
+}
+
+void SoftwarePainter::SampledBlit(const Command& command, const PixelBox& area, Band& band) const {
+  const PixelImage& image = *command.image;
+  const int x0 = std::max(command.left, area.left);
+  const int x1 = std::min(command.left + command.width, area.right);
+  const int y0 = std::max(command.top, area.top);
+  const int y1 = std::min(command.top + command.height, area.bottom);
+  if (x0 >= x1 || y0 >= y1) {
+    return;
+  }
+  // The columns are the same for every row: each is its source column (above 8 bits) and
+  // the share of the next (the low 8).
+  const Sampling across(image.width, command.width);
+  band.columns.resize(static_cast<std::size_t>(x1 - x0));
+  int firstColumn = image.width;
+  int lastColumn = 0;
+  for (int x = x0; x < x1; ++x) {
+    const int column = command.flipX ? command.width - 1 - (x - command.left) : x - command.left;
+    const Sampling::Sample sample = across.At(column);
+    band.columns[static_cast<std::size_t>(x - x0)] = static_cast<std::uint32_t>(sample.from) << 8 | sample.share;
+    firstColumn = std::min(firstColumn, sample.from);
+    lastColumn = std::max(lastColumn, sample.to);
+  }
+  const Sampling down(image.height, command.height);
+  band.scratch.resize(static_cast<std::size_t>(x1 - x0));
+  band.mixedRow.resize(static_cast<std::size_t>(image.width));
+  std::uint32_t* samples = band.scratch.data();
+  const int last = image.width - 1;
+  for (int y = y0; y < y1; ++y) {
+    const int line = command.flipY ? command.height - 1 - (y - command.top) : y - command.top;
+    const Sampling::Sample rows = down.At(line);
+    const std::uint32_t* source = image.pixels.data() + static_cast<std::ptrdiff_t>(rows.from) * image.width;
+    // Between two source rows, the columns this row reads are mixed first, once each.
+    if (rows.share != 0) {
+      const std::uint32_t* below = image.pixels.data() + static_cast<std::ptrdiff_t>(rows.to) * image.width;
+      MixRows(source + firstColumn, below + firstColumn, band.mixedRow.data() + firstColumn,
+              lastColumn - firstColumn + 1, rows.share);
+      source = band.mixedRow.data();
+    }
+    SampleColumns(source, last, band.columns.data(), samples, x1 - x0);
+    BlendRun(samples, Row(y) + x0, x1 - x0, command.tint);
   }
 }
 

@@ -6,7 +6,9 @@
 // depend on the number of threads. The workers live as long as the painter: starting
 // threads every frame would cost more than the drawing they share. Textures are drawn
 // premultiplied and pre-scaled to the size they are shown at, and blended four pixels at a
-// time. The picture is kept between frames, so only the boxes a changed draw covers (in
+// time; a picture whose drawn size keeps changing is sampled from the next larger of a few
+// copies at fixed sizes (ScaledCopies.h), so it is not scaled anew each frame. The picture
+// is kept between frames, so only the boxes a changed draw covers (in
 // this frame or the last) are drawn again; a frame equal to the last draws nothing. Each
 // box is drawn from the frame's clear up, so every pixel comes out exactly as a full
 // redraw would make it.
@@ -57,6 +59,10 @@ class SoftwarePainter : public Painter {
     QuadCorners corners{};  // Map: the quad; Line: from and to
     int left = 0;
     int top = 0;
+    // Blit: the size drawn; an image larger than it (a picture whose size keeps changing) is
+    // sampled down to it.
+    int width = 0;
+    int height = 0;
     bool flipX = false;
     bool flipY = false;
     // Quantised as they are drawn, so draws that look alike compare equal: a picture that
@@ -71,6 +77,9 @@ class SoftwarePainter : public Painter {
     int top;
     int bottom;
     std::vector<std::uint32_t> scratch;
+    // A sampled draw's source columns and the row it samples between two source rows.
+    std::vector<std::uint32_t> columns;
+    std::vector<std::uint32_t> mixedRow;
   };
   class Crew;
 
@@ -85,6 +94,7 @@ class SoftwarePainter : public Painter {
   void Run(const Command& command, const PixelBox& area, Band& band) const;
   void Fill(const Command& command, const PixelBox& area) const;
   void Blit(const Command& command, const PixelBox& area, Band& band) const;
+  void SampledBlit(const Command& command, const PixelBox& area, Band& band) const;
   void Map(const Command& command, const PixelBox& box, const PixelBox& area, Band& band) const;
   void Line(const Command& command, const PixelBox& area) const;
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Shrinking.h"
@@ -24,6 +25,17 @@ std::vector<const Texture*>& LiveTextures() {
 
 std::shared_ptr<Texture> FromDecoded(SDL_Surface* surface) {
   return surface != nullptr ? Texture::FromSurface(surface) : nullptr;
+}
+
+// The colour a premultiplied pixel holds, as near as it holds it.
+std::uint32_t Unpremultiplied(std::uint32_t pixel) {
+  const std::uint32_t a = pixel >> 24;
+  if (a == 0u || a == 255u) {
+    return a == 0u ? 0u : pixel;
+  }
+  auto channel = [a](std::uint32_t value) { return std::min(255u, (value * 255u + a / 2) / a); };
+  return (a << 24) | (channel((pixel >> 16) & 0xffu) << 16) | (channel((pixel >> 8) & 0xffu) << 8) |
+         channel(pixel & 0xffu);
 }
 
 bool& PremultiplyingWhenDecoding() {
@@ -75,7 +87,11 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string&
   if (Files::Read(path, bytes, MAX_FILE_BYTES, error) != Files::ReadOutcome::Read) {
     return nullptr;
   }
-  return Decode(bytes, error);
+  std::shared_ptr<Texture> texture = Decode(bytes, error);
+  if (texture) {
+    texture->file_ = path;
+  }
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::LoadFileInBackground(const std::string& path, std::string& error,
@@ -84,22 +100,27 @@ std::shared_ptr<Texture> Texture::LoadFileInBackground(const std::string& path, 
   if (Files::Read(path, bytes, MAX_FILE_BYTES, error) != Files::ReadOutcome::Read) {
     return nullptr;
   }
-  return DecodeInBackground(std::move(bytes), error, std::move(failed), false);
+  return DecodeInBackground(std::move(bytes), error, std::move(failed), false, path);
 }
 
 std::shared_ptr<Texture> Texture::DecodeInBackground(std::vector<std::uint8_t> bytes, std::string& error,
-                                                     std::function<void(const std::string&)> failed, bool first) {
+                                                     std::function<void(const std::string&)> failed, bool first,
+                                                     std::string file) {
   const std::optional<PictureSize> size = ReadPictureSize(std::as_bytes(std::span(bytes)));
+  std::shared_ptr<Texture> texture;
   if (!size || !SizeProblem(*size).empty() || size->width <= 0 || size->height <= 0) {
-    return Decode(bytes, error);
+    texture = Decode(bytes, error);
+  } else {
+    texture = std::shared_ptr<Texture>(
+        new Texture(static_cast<int>(size->width), static_cast<int>(size->height),
+                    PendingPicture::Start(std::move(bytes), PremultiplyingWhenDecoding(),
+                                          first ? DecodeOrder::First : DecodeOrder::AsAsked),
+                    std::move(failed)));
   }
-  const auto width = static_cast<int>(size->width);
-  const auto height = static_cast<int>(size->height);
-  return std::shared_ptr<Texture>(
-      new Texture(width, height,
-                  PendingPicture::Start(std::move(bytes), PremultiplyingWhenDecoding(),
-                                        first ? DecodeOrder::First : DecodeOrder::AsAsked),
-                  std::move(failed)));
+  if (texture) {
+    texture->file_ = std::move(file);
+  }
+  return texture;
 }
 
 void Texture::PremultiplyWhenDecoding(bool premultiply) { PremultiplyingWhenDecoding() = premultiply; }
@@ -115,20 +136,25 @@ bool Texture::FinishDecoding(bool wait) const {
   PixelImage premultiplied;
   SDL_Surface* surface = pending_->Take(error, premultiplied);
   pending_.reset();
-  if (surface != nullptr && (surface->w != width_ || surface->h != height_)) {
-    error = "the picture is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
-            " pixels, not the " + std::to_string(width_) + " x " + std::to_string(height_) + " its header gives";
-    SDL_FreeSurface(surface);
-    surface = nullptr;
-  }
-  if (surface != nullptr) {
+  // A worker that premultiplies hands over those pixels alone.
+  const bool decoded = surface != nullptr || !premultiplied.pixels.empty();
+  const int width = surface != nullptr ? surface->w : premultiplied.width;
+  const int height = surface != nullptr ? surface->h : premultiplied.height;
+  const bool fits = width == width_ && height == height_;
+  if (decoded && fits && surface != nullptr) {
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
     surface_ = surface;
-    if (!premultiplied.pixels.empty()) {
-      premultiplied_ = std::make_shared<const PixelImage>(std::move(premultiplied));
+  } else if (decoded && fits) {
+    premultiplied_ = std::make_shared<const PixelImage>(std::move(premultiplied));
+  } else {
+    if (decoded) {
+      error = "the picture is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, not the " +
+              std::to_string(width_) + " x " + std::to_string(height_) + " its header gives";
+      SDL_FreeSurface(surface);
     }
-  } else if (failed_) {
-    failed_(error);
+    if (failed_) {
+      failed_(error);
+    }
   }
   failed_ = nullptr;
   return true;
@@ -142,7 +168,43 @@ void Texture::DecodeSoon() const {
 
 SDL_Surface* Texture::Surface() const {
   FinishDecoding(true);
+  if (surface_ == nullptr && onlyOnRenderer_) {
+    onlyOnRenderer_ = false;
+    std::string error;
+    std::vector<std::uint8_t> bytes;
+    if (Files::Read(file_, bytes, MAX_FILE_BYTES, error) == Files::ReadOutcome::Read) {
+      surface_ = DecodeSurface(std::as_bytes(std::span(bytes)), error);
+    }
+    if (surface_ != nullptr && (surface_->w != width_ || surface_->h != height_)) {
+      error = "it is no longer the picture it was";
+      SDL_FreeSurface(surface_);
+      surface_ = nullptr;
+    }
+    if (surface_ == nullptr) {
+      Log::Error("The picture " + file_ + " could not be read again: " + error);
+    } else {
+      SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
+    }
+  }
   return surface_;
+}
+
+SDL_Surface* Texture::StraightSurface() const {
+  SDL_Surface* surface = Surface();
+  if (surface != nullptr || !premultiplied_ || premultiplied_->pixels.empty()) {
+    return surface;
+  }
+  SDL_Surface* straight = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (straight == nullptr) {
+    return nullptr;
+  }
+  for (int y = 0; y < height_; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(straight->pixels) + y * straight->pitch);
+    const std::uint32_t* from = premultiplied_->pixels.data() + static_cast<std::ptrdiff_t>(y) * width_;
+    std::transform(from, from + width_, row, Unpremultiplied);
+  }
+  SDL_SetSurfaceBlendMode(straight, SDL_BLENDMODE_BLEND);
+  return straight;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint32_t> argb) {
@@ -160,9 +222,19 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
   return FromSurface(surface);
 }
 
+bool Texture::HasPixels() const {
+  FinishDecoding(true);
+  return surface_ != nullptr || onlyOnRenderer_ || (premultiplied_ && !premultiplied_->pixels.empty());
+}
+
 std::uint32_t Texture::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) {
     return 0;
+  }
+  FinishDecoding(true);
+  if (premultiplied_ && !premultiplied_->pixels.empty()) {
+    return Unpremultiplied(premultiplied_->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                                  static_cast<std::size_t>(x)]);
   }
   const SDL_Surface* surface = Surface();
   if (surface == nullptr) {
@@ -176,40 +248,37 @@ std::uint32_t Texture::PixelAt(int x, int y) const {
   return (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};
 }
 
-std::vector<std::uint32_t> Texture::Pixels() const {
-  const SDL_Surface* surface = Surface();
-  if (surface == nullptr) {
-    return {};
-  }
-  std::vector<std::uint32_t> argb(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    std::size_t at = 0;
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        argb[at++] = PixelAt(x, y);
-      }
+const PixelImage& Texture::Pixels() const {
+  static const PixelImage none;
+  // The worker may have premultiplied the picture along with decoding it.
+  FinishDecoding(true);
+  if (!premultiplied_ && Surface() != nullptr) {
+    premultiplied_ = std::make_shared<const PixelImage>(PremultipliedPixels(surface_));
+    // One copy is kept: a renderer that draws the picture later makes its own from these.
+    if (!premultiplied_->pixels.empty()) {
+      SDL_FreeSurface(surface_);
+      surface_ = nullptr;
     }
-    return argb;
   }
-  for (int y = 0; y < height_; ++y) {
-    std::memcpy(argb.data() + static_cast<std::ptrdiff_t>(y) * width_,
-                static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                static_cast<std::size_t>(width_) * sizeof(std::uint32_t));
-  }
-  return argb;
+  return premultiplied_ ? *premultiplied_ : none;
 }
 
 bool Texture::SavePng(const std::string& path, std::string& error) const {
   // Encoded in memory first: SDL_image's own file writing ignores a failed last flush, so a
   // full disk left an empty picture behind a success.
-  if (Surface() == nullptr) {
+  SDL_Surface* straight = StraightSurface();
+  if (straight == nullptr) {
     error = "the picture has no pixels: it could not be decoded";
     return false;
   }
+  const bool made = straight != surface_;
   std::vector<std::uint8_t> png;
   SDL_RWops* sink = SDL_AllocRW();
   if (sink == nullptr) {
     error = SDL_GetError();
+    if (made) {
+      SDL_FreeSurface(straight);
+    }
     return false;
   }
   // SDL_AllocRW leaves every callback unset.
@@ -227,11 +296,14 @@ bool Texture::SavePng(const std::string& path, std::string& error) const {
     SDL_FreeRW(context);
     return 0;
   };
-  if (IMG_SavePNG_RW(surface_, sink, 1) != 0) {
+  const bool encoded = IMG_SavePNG_RW(straight, sink, 1) == 0;
+  if (!encoded) {
     error = IMG_GetError();
-    return false;
   }
-  return Files::Write(path, png, error);
+  if (made) {
+    SDL_FreeSurface(straight);
+  }
+  return encoded && Files::Write(path, png, error);
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
@@ -248,15 +320,31 @@ SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer) const {
     texture_ = nullptr;
   }
   owner_ = renderer;
-  if (Surface() == nullptr) {
+  SDL_Surface* straight = StraightSurface();
+  if (straight == nullptr) {
     return nullptr;
   }
-  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  texture_ = SDL_CreateTextureFromSurface(renderer, straight);
+  if (straight != surface_) {
+    SDL_FreeSurface(straight);
+  }
   if (texture_ != nullptr) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    KeepOnlyOn(renderer);
   }
   return texture_;
+}
+
+void Texture::KeepOnlyOn(SDL_Renderer* renderer) const {
+  // SDL's software renderer keeps its copy in memory too, and scales from the surface.
+  SDL_RendererInfo info;
+  const bool card = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  if (card && !file_.empty() && surface_ != nullptr) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    onlyOnRenderer_ = true;
+  }
 }
 
 SDL_Texture* Texture::ScaledForRenderer(SDL_Renderer* renderer, int x, int y, int sourceWidth, int sourceHeight,
@@ -271,71 +359,30 @@ SDL_Texture* Texture::ScaledForRenderer(SDL_Renderer* renderer, int x, int y, in
     SDL_DestroyTexture(cached.texture);
     cached.texture = nullptr;
   }
-  if (Surface() == nullptr) {
+  SDL_Surface* straight = StraightSurface();
+  if (straight == nullptr) {
     return nullptr;
   }
   SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (resized == nullptr) {
-    return nullptr;
-  }
   SDL_Rect source{x, y, sourceWidth, sourceHeight};
-  if (SDL_SoftStretchLinear(surface_, &source, resized, nullptr) == 0) {
+  if (resized != nullptr && SDL_SoftStretchLinear(straight, &source, resized, nullptr) == 0) {
     cached = {x, y, sourceWidth, sourceHeight, width, height, SDL_CreateTextureFromSurface(renderer, resized), renderer};
     if (cached.texture != nullptr) {
       SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     }
   }
   SDL_FreeSurface(resized);
-  return cached.texture;
-}
-
-const PixelImage& Texture::Premultiplied() const {
-  static const PixelImage none;
-  // The worker may have premultiplied the picture along with decoding it.
-  if (Surface() != nullptr && !premultiplied_) {
-    premultiplied_ = std::make_shared<const PixelImage>(PremultipliedPixels(surface_));
+  if (straight != surface_) {
+    SDL_FreeSurface(straight);
   }
-  return premultiplied_ ? *premultiplied_ : none;
+  return cached.texture;
 }
 
 std::shared_ptr<const PixelImage> Texture::PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight,
                                                                int width, int height) const {
-  // A bobbing sprite alternates between sizes, and a framed button is nine regions of one
-  // picture, each at its own size: the last few sizes of each region are kept, so nine
-  // regions do not thrash a count meant for one.
-  constexpr std::size_t SIZES_PER_REGION = 4;
-  constexpr std::size_t KEPT_COPIES = 64;
-  for (std::size_t i = 0; i < scaledImages_.size(); ++i) {
-    const ScaledImage& entry = scaledImages_[i];
-    if (entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight &&
-        entry.image->width == width && entry.image->height == height) {
-      std::rotate(scaledImages_.begin(), scaledImages_.begin() + static_cast<std::ptrdiff_t>(i),
-                  scaledImages_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-      return scaledImages_.front().image;
-    }
-  }
-  const PixelImage& full = Premultiplied();
-  // The whole picture at its own size is the picture: a background drawn pixel for pixel.
-  if (x == 0 && y == 0 && sourceWidth == full.width && sourceHeight == full.height && width == full.width &&
-      height == full.height) {
-    return premultiplied_;
-  }
-  auto image = std::make_shared<const PixelImage>(Shrunk(full, x, y, sourceWidth, sourceHeight, width, height));
-  scaledImages_.insert(scaledImages_.begin(), {x, y, sourceWidth, sourceHeight, image});
-  std::size_t sizes = 0;
-  for (const ScaledImage& entry : scaledImages_) {
-    sizes += entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight;
-  }
-  if (sizes > SIZES_PER_REGION) {
-    const auto oldest = std::find_if(scaledImages_.rbegin(), scaledImages_.rend(), [&](const ScaledImage& entry) {
-      return entry.x == x && entry.y == y && entry.sourceWidth == sourceWidth && entry.sourceHeight == sourceHeight;
-    });
-    scaledImages_.erase(std::next(oldest).base());
-  }
-  if (scaledImages_.size() > KEPT_COPIES) {
-    scaledImages_.pop_back();
-  }
-  return image;
+  static const auto none = std::make_shared<const PixelImage>();
+  Pixels();
+  return scaledImages_.Get(premultiplied_ ? premultiplied_ : none, {x, y, sourceWidth, sourceHeight}, width, height);
 }
 
 std::size_t Texture::LiveCount() { return LiveTextures().size(); }

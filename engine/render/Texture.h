@@ -1,7 +1,9 @@
-// A decoded picture, kept in memory once and shared by every sprite cut from it. The
-// drawing backend makes its own copy for the screen on first use (linear filtering). A
-// picture may still be decoding on a worker: its size is known from its header at once,
-// and the first look at its pixels waits for the worker.
+// A decoded picture, shared by every sprite cut from it and kept in memory once, in the
+// form the painter drawing it needs: the decoded surface until something draws it; only its
+// premultiplied pixels once the software painter has; only the graphics card's copy once a
+// renderer has, when the picture came from a file it can be read from again. A picture may
+// still be decoding on a worker: its size is known from its header at once, and the first
+// look at its pixels waits for the worker.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PixelImage.h"
+#include "engine/render/ScaledCopies.h"
+
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -20,16 +25,6 @@ namespace Engine {
 
 class PendingPicture;
 enum class DecodeOrder;
-
-// Pixels as premultiplied 0xAARRGGBB, row by row from the top.
-struct PixelImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-  // Every pixel fully transparent (the middle of a ring stretched in nine parts): drawing
-  // it changes nothing. Known for the scaled copies.
-  bool clear = false;
-};
 
 class Texture {
  public:
@@ -49,16 +44,18 @@ class Texture {
   // that is found out, at the first look at the pixels or the first call to FinishDecoding
   // after the worker is done.
   // first puts the picture before every other waiting for a worker.
+  // file: where the bytes were read from, if the picture may be read from it again (see
+  // ForRenderer).
   static std::shared_ptr<Texture> DecodeInBackground(std::vector<std::uint8_t> bytes, std::string& error,
                                                      std::function<void(const std::string&)> failed,
-                                                     bool first = false);
+                                                     bool first = false, std::string file = {});
   // Reads an image file and decodes it as DecodeInBackground does.
   static std::shared_ptr<Texture> LoadFileInBackground(const std::string& path, std::string& error,
                                                        std::function<void(const std::string&)> failed);
   // Pixels as 0xAARRGGBB, row by row from the top; null when the size does not match.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint32_t> argb);
-  // Whether the workers also premultiply the pictures they decode from now on, for a
-  // software painter, which draws nothing else (see Premultiplied).
+  // Whether the workers premultiply the pictures they decode from now on, and keep nothing
+  // else of them, for a software painter, which draws nothing else (see Pixels).
   static void PremultiplyWhenDecoding(bool premultiply);
   // Takes ownership of a surface (any pixel format); used for rendered text and screenshots.
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
@@ -75,25 +72,30 @@ class Texture {
   // A picture held back from the workers until the first frame (HoldPicturesAsAsked in
   // render/PictureDecoder.h) goes to them now: that frame is about to draw it.
   void DecodeSoon() const;
-  // 0xAARRGGBB of the pixel at (x, y), y counted from the top; 0 outside the picture.
+  // False when the picture could not be decoded (waiting for a worker if need be).
+  bool HasPixels() const;
+  // 0xAARRGGBB of the pixel at (x, y), y counted from the top; 0 outside the picture. From
+  // premultiplied pixels, a half-transparent colour comes back as near as they hold it.
   std::uint32_t PixelAt(int x, int y) const;
-  // Every pixel as 0xAARRGGBB, row by row from the top, as FromPixels takes them; empty
-  // when the picture could not be decoded.
-  std::vector<std::uint32_t> Pixels() const;
+  // Every pixel premultiplied, row by row from the top: the pixels the texture keeps, not a
+  // copy; made on first use from the decoded picture, which is then let go. Empty when the
+  // picture could not be decoded.
+  const PixelImage& Pixels() const;
   bool SavePng(const std::string& path, std::string& error) const;
 
-  // The backend's copy for this renderer, made on first use.
+  // The backend's copy for this renderer, made on first use. On a graphics card's renderer
+  // the picture's own pixels are let go then if it came from a file, which is read again
+  // should anything look at them (or the renderer go away and another draw it).
   SDL_Texture* ForRenderer(SDL_Renderer* renderer) const;
   // A copy of the source region already scaled to width x height (linear filtering), for
   // renderers that scale slowly; the last size asked for is kept, so a sprite drawn at a
   // steady size is scaled once.
   SDL_Texture* ScaledForRenderer(SDL_Renderer* renderer, int x, int y, int sourceWidth, int sourceHeight,
                                  int width, int height) const;
-  // The picture premultiplied, for drawing in software; made on first use.
-  const PixelImage& Premultiplied() const;
-  // The region (x, y, sourceWidth, sourceHeight) scaled to width x height; the last few
-  // sizes asked for of each region are kept, so a sprite drawn at a steady size, or the
-  // nine regions of a framed button, are scaled once.
+  // The region (x, y, sourceWidth, sourceHeight) shrunk for drawing at width x height, for
+  // the software painter: exactly that size while the size is steady, or a copy a little
+  // larger to sample from while it keeps changing (ScaledCopies.h). Copies are kept, so a
+  // sprite drawn at a steady size, or the nine regions of a framed button, are scaled once.
   std::shared_ptr<const PixelImage> PremultipliedScaled(int x, int y, int sourceWidth, int sourceHeight, int width,
                                                         int height) const;
 
@@ -106,10 +108,19 @@ class Texture {
   explicit Texture(SDL_Surface* surface);
   Texture(int width, int height, std::shared_ptr<PendingPicture> pending,
           std::function<void(const std::string&)> failed);
-  // The pixels, waited for if a worker is still decoding them; null when it failed.
+  // The decoded surface, waited for if a worker is still decoding it, or read again from
+  // the file when only a renderer kept the picture; null when it is kept premultiplied
+  // only, or could not be decoded.
   SDL_Surface* Surface() const;
+  // The picture with straight alpha for SDL, made from the premultiplied pixels when those
+  // are all that is kept; the caller frees it when it is not surface_.
+  SDL_Surface* StraightSurface() const;
+  // Lets the surface go once a graphics card holds the picture and the file can give it back.
+  void KeepOnlyOn(SDL_Renderer* renderer) const;
 
   mutable SDL_Surface* surface_ = nullptr;
+  std::string file_;  // where the picture can be read again; empty when nowhere
+  mutable bool onlyOnRenderer_ = false;  // the surface was let go: texture_ holds the picture
   mutable std::shared_ptr<PendingPicture> pending_;
   mutable std::function<void(const std::string&)> failed_;
   int width_ = 0;
@@ -123,11 +134,7 @@ class Texture {
   };
   mutable Scaled scaled_;
   mutable std::shared_ptr<const PixelImage> premultiplied_;  // null until made
-  struct ScaledImage {
-    int x = 0, y = 0, sourceWidth = 0, sourceHeight = 0;
-    std::shared_ptr<const PixelImage> image;
-  };
-  mutable std::vector<ScaledImage> scaledImages_;  // most recently used first
+  mutable ScaledCopies scaledImages_;
 };
 
 }  // namespace Engine

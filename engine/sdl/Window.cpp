@@ -47,6 +47,8 @@ std::optional<Key> MapKey(SDL_Keycode code) {
     case SDLK_z: return Key::Z;
     case SDLK_r: return Key::R;
     case SDLK_h: return Key::H;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
     case SDLK_TAB: return Key::Tab;
     case SDLK_F11: return Key::F11;
     case SDLK_AC_BACK: return Key::AcBack;
@@ -384,6 +386,7 @@ bool Window::PumpEvents(InputState& input) {
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN: impl_->showWholeSurface = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_HIDDEN:  // also a browser page hidden behind another tab
           case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:
@@ -475,11 +478,17 @@ void Window::ToggleFullscreen() {
   }
 }
 
+bool Window::Fullscreen() const { return impl_->fullscreen; }
+
 double Window::NowSeconds() const { return Impl::Seconds(); }
 
 GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
     : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {
   HoldPicturesAsAsked();
+#if !defined(__EMSCRIPTEN__)
+  runtime.SetFullscreenSwitch([&window](bool) { window.ToggleFullscreen(); },
+                              [&window] { return window.Fullscreen(); });
+#endif
 }
 
 bool GameLoop::Step() {
@@ -559,6 +568,8 @@ void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> windo
   if (atGameEnd) {
     atGameEnd();
   }
+  // What is left of the game no longer reaches the window.
+  runtime->SetFullscreenSwitch({}, {});
   window.reset();
   runtime.reset();
 }

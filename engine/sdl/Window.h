@@ -46,6 +46,7 @@ class Window {
   void WaitForEvents(double seconds);
   ScreenSize DrawableSize() const;
   void ToggleFullscreen();
+  bool Fullscreen() const;
   double NowSeconds() const;
 
  private:
@@ -59,6 +60,9 @@ class Window {
 // once per display refresh.
 class GameLoop {
  public:
+  // On the desktop the game may switch the window to fullscreen and back while it runs
+  // (Application::SetFullscreen) until the loop's end; the browser's page decides that
+  // itself.
   GameLoop(Runtime& runtime, Window& window, int maxFrames);
 
   // Reads the input, steps the game by the time since the last frame and draws it; false

@@ -13,6 +13,7 @@
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiTree.h"
 
 namespace Engine {
@@ -183,7 +184,7 @@ void FocusNavigator::Step(const InputState& input) {
     if (!visible_) {
       visible_ = true;
     } else {
-      Next(candidates);
+      Next(candidates, input.KeyHeld(Key::Shift) ? -1 : 1);
     }
   }
   if (input.KeyDown(Key::Escape) || input.KeyDown(Key::AcBack) || input.GamepadDown(GamepadButton::B)) {
@@ -292,6 +293,13 @@ void FocusNavigator::Move(FocusDirection direction, const std::vector<Candidate>
     MoveTo(start != nullptr ? start->control : nullptr, true);
     return;
   }
+  if (auto* slider = dynamic_cast<Slider*>(from);
+      slider != nullptr && (direction == FocusDirection::Left || direction == FocusDirection::Right)) {
+    // Sideways a slider changes its value, and stays focused at either end: a held key
+    // that runs the value to 0 must not carry the focus on to a neighbour.
+    slider->StepBy(direction == FocusDirection::Right ? 1 : -1);
+    return;
+  }
   if (auto* view = dynamic_cast<ScrollView*>(from);
       view != nullptr && (direction == FocusDirection::Up || direction == FocusDirection::Down)) {
     if (view->ScrollBy(direction == FocusDirection::Down ? view->Step() : -view->Step())) {
@@ -319,7 +327,7 @@ void FocusNavigator::Move(FocusDirection direction, const std::vector<Candidate>
   }
 }
 
-void FocusNavigator::Next(const std::vector<Candidate>& candidates) {
+void FocusNavigator::Next(const std::vector<Candidate>& candidates, int step) {
   std::vector<const Candidate*> order;
   for (const Candidate& candidate : candidates) {
     if (candidate.navigable) {
@@ -331,8 +339,9 @@ void FocusNavigator::Next(const std::vector<Candidate>& candidates) {
   }
   const auto at = std::find_if(order.begin(), order.end(),
                                [this](const Candidate* candidate) { return candidate->control == focused_.Get(); });
-  const std::size_t next = at == order.end() ? 0 : (static_cast<std::size_t>(at - order.begin()) + 1) % order.size();
-  MoveTo(order[next]->control, true);
+  const auto count = static_cast<std::ptrdiff_t>(order.size());
+  const std::ptrdiff_t next = at == order.end() ? (step > 0 ? 0 : count - 1) : ((at - order.begin()) + step + count) % count;
+  MoveTo(order[static_cast<std::size_t>(next)]->control, true);
 }
 
 void FocusNavigator::MoveTo(Selectable* control, bool glide) {

@@ -3,7 +3,8 @@
 // up), drawn as a ring (FocusFrame.h) over it.
 //   - The arrow keys, the D-pad and the left stick move it to the nearest pressable control
 //     in that direction by their places on the canvas (a control's own SetNavigation
-//     overrides that); held, they repeat. Tab goes to the next control in draw order.
+//     overrides that); held, they repeat. Tab goes to the next control in draw order,
+//     Shift+Tab to the one before.
 //   - Enter, Space and the gamepad's A press the focused control as the pointer does: held
 //     down while the key is, clicked once when it is let go.
 //   - Escape, the system back key and the gamepad's B are "back": they click the scope's
@@ -92,7 +93,8 @@ class FocusNavigator {
   void FollowScope(InputBlocker* layer, const std::vector<Candidate>& candidates);
   std::optional<FocusDirection> DirectionPressed(const InputState& input);
   void Move(FocusDirection direction, const std::vector<Candidate>& candidates);
-  void Next(const std::vector<Candidate>& candidates);
+  // step +1 is the next control in draw order, -1 the one before; round at the ends.
+  void Next(const std::vector<Candidate>& candidates, int step);
   void ReleasePress();
   void MoveTo(Selectable* control, bool glide);
   void Press(const InputState& input);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -23,7 +24,74 @@ int WrapAlignment(HorizontalAlign align) {
   return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+// The face that sets the text at a pixel size: the font's own, or its fallback for
+// letters it lacks; null when none can be opened.
+TTF_Font* FaceFor(const std::string& name, int pixelSize, const std::string& text) {
+  TTF_Font* font = Fonts::Get(name, pixelSize);
+  if (font != nullptr && !Fonts::Covers(font, text)) {
+    if (TTF_Font* fallback = Fonts::Get(Fonts::FallbackFor(name), pixelSize)) {
+      font = fallback;
+    }
+  }
+  return font;
+}
+
+SDL_Surface* RenderText(TTF_Font* font, const std::string& text, HorizontalAlign align, int wrapPixels) {
+  TTF_SetFontWrappedAlign(font, WrapAlignment(align));
+  const SDL_Color white{255, 255, 255, 255};
+  // A wrap width of 0 breaks lines only at newlines.
+  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPixels));
+}
+
+// The pixels the text covers when set at a pixel size; 0 x 0 when it cannot be set.
+std::pair<int, int> TextPixels(const std::string& fontName, int pixelSize, const std::string& text,
+                               HorizontalAlign align, int wrapPixels) {
+  TTF_Font* font = FaceFor(fontName, pixelSize, text);
+  if (font == nullptr || text.empty()) {
+    return {0, 0};
+  }
+  SDL_Surface* surface = RenderText(font, text, align, wrapPixels);
+  if (surface == nullptr) {
+    return {0, 0};
+  }
+  const std::pair<int, int> size{surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  return size;
+}
+
 }  // namespace
+
+int Label::DrawnPixelSize(int pixelSize, int wrapPixels, int boxWidth, int boxHeight) {
+  if (!fit_ || text_.empty()) {
+    return pixelSize;
+  }
+  const Fitted wanted{text_, font_, pixelSize, wrapPixels, boxWidth, boxHeight};
+  if (wanted == fitted_ && fittedSize_ > 0) {
+    return fittedSize_;
+  }
+  fitted_ = wanted;
+  // Down a pixel at a time, to no less than 60 % of the size: smaller reads worse than a
+  // text that runs a little long.
+  const int smallest = std::max(1, pixelSize * 3 / 5);
+  int size = pixelSize;
+  for (; size > smallest; --size) {
+    const auto [w, h] = TextPixels(font_, size, text_, horizontal_, wrapPixels);
+    if (w <= boxWidth && h <= boxHeight) {
+      break;
+    }
+  }
+  fittedSize_ = size;
+  return size;
+}
+
+Vec2 Label::LaidOutSize(Vec2 rectSize, float scale) {
+  const int ownSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  const int wrapPixels = wrap_ ? std::max(1, static_cast<int>(std::lround(rectSize.x * scale))) : 0;
+  const int pixelSize = DrawnPixelSize(ownSize, wrapPixels, static_cast<int>(std::lround(rectSize.x * scale)),
+                                       static_cast<int>(std::lround(rectSize.y * scale)));
+  const auto [w, h] = TextPixels(font_, pixelSize, text_, horizontal_, wrapPixels);
+  return {static_cast<float>(w) / scale, static_cast<float>(h) / scale};
+}
 
 void Label::Refresh(const Rendered& wanted) {
   if (wanted == rendered_ && (picture_ || wanted.text.empty())) {
@@ -34,20 +102,11 @@ void Label::Refresh(const Rendered& wanted) {
   if (wanted.text.empty()) {
     return;
   }
-  TTF_Font* font = Fonts::Get(wanted.font, wanted.pixelSize);
-  if (font != nullptr && !Fonts::Covers(font, wanted.text)) {
-    if (TTF_Font* fallback = Fonts::Get(Fonts::FallbackFor(wanted.font), wanted.pixelSize)) {
-      font = fallback;
-    }
-  }
+  TTF_Font* font = FaceFor(wanted.font, wanted.pixelSize, wanted.text);
   if (font == nullptr) {
     return;
   }
-  TTF_SetFontWrappedAlign(font, WrapAlignment(wanted.horizontal));
-  const SDL_Color white{255, 255, 255, 255};
-  // A wrap width of 0 breaks lines only at newlines.
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, wanted.text.c_str(), white, static_cast<Uint32>(wanted.wrapPixels));
+  SDL_Surface* surface = RenderText(font, wanted.text, wanted.horizontal, wanted.wrapPixels);
   if (surface != nullptr) {
     picture_ = Texture::FromSurface(surface);
     ++renders_;
@@ -56,8 +115,10 @@ void Label::Refresh(const Rendered& wanted) {
 
 void Label::Draw(const UiCanvasView& view, const UiPlace& place) {
   const UiRect& rect = place.rect;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * view.scale)));
+  const int ownSize = std::max(1, static_cast<int>(std::lround(fontSize_ * view.scale)));
   const int wrapPixels = wrap_ ? std::max(1, static_cast<int>(std::lround(rect.size.x * view.scale))) : 0;
+  const int pixelSize = DrawnPixelSize(ownSize, wrapPixels, static_cast<int>(std::lround(rect.size.x * view.scale)),
+                                       static_cast<int>(std::lround(rect.size.y * view.scale)));
   Refresh({text_, font_, pixelSize, wrapPixels, horizontal_});
   if (!picture_) {
     return;
@@ -112,6 +173,7 @@ void Label::Configure(const nlohmann::json& json) {
     }
   });
   fields.Bool("wrap", [this](bool wrap) { wrap_ = wrap; });
+  fields.Bool("fit", [this](bool fit) { fit_ = fit; });
   fields.Bool("raycastTarget", [this](bool target) { SetRaycastTarget(target); });
 }
 

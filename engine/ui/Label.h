@@ -2,7 +2,9 @@
 // in reference pixels, aligned on both axes, wrapped at the rectangle's width, tinted by its
 // colour. The picture of the text is rendered at the screen's scale, so it stays sharp,
 // and only again when the text, the font or the scale changes. Text with letters the font
-// lacks (Greek, Cyrillic) is set in the fallback face of the same weight.
+// lacks (Greek, Cyrillic) is set in the fallback face of the same weight. A label that
+// fits its text sets it smaller where it would leave its rectangle at its own size (a
+// title that runs long in one language).
 #pragma once
 
 #include <memory>
@@ -36,6 +38,12 @@ class Label : public Graphic {
   }
   bool Wrap() const { return wrap_; }
   void SetWrap(bool wrap) { wrap_ = wrap; }
+  bool FitsText() const { return fit_; }
+  void SetFitsText(bool fit) { fit_ = fit; }
+
+  // The size, in reference pixels, of the text as it is drawn in a rectangle of rectSize at
+  // scale target pixels per reference pixel (after fitting); zero without a font or text.
+  Vec2 LaidOutSize(Vec2 rectSize, float scale);
 
   // How many times the picture of the text has been made (it is cached between frames).
   int RenderCount() const { return renders_; }
@@ -43,7 +51,7 @@ class Label : public Graphic {
   void Draw(const UiCanvasView& view, const UiPlace& place) override;
 
   // Members: "text", "font", "size", "color", "align" ("left", "center", "right"),
-  // "valign" ("top", "middle", "bottom"), "wrap", "raycastTarget".
+  // "valign" ("top", "middle", "bottom"), "wrap", "fit", "raycastTarget".
   void Configure(const nlohmann::json& json);
 
  private:
@@ -56,6 +64,9 @@ class Label : public Graphic {
     friend bool operator==(const Rendered&, const Rendered&) = default;
   };
   void Refresh(const Rendered& wanted);
+  // The pixel size to draw at: the label's own, or for a fitting label the largest up to it
+  // at which the text stays inside a box of these pixels.
+  int DrawnPixelSize(int pixelSize, int wrapPixels, int boxWidth, int boxHeight);
 
   std::string text_;
   std::string font_{Fonts::DEFAULT_FONT};
@@ -63,6 +74,18 @@ class Label : public Graphic {
   HorizontalAlign horizontal_ = HorizontalAlign::Center;
   VerticalAlign vertical_ = VerticalAlign::Middle;
   bool wrap_ = true;
+  bool fit_ = false;
+  struct Fitted {
+    std::string text;
+    std::string font;
+    int pixelSize = 0;
+    int wrapPixels = 0;
+    int boxWidth = 0;
+    int boxHeight = 0;
+    friend bool operator==(const Fitted&, const Fitted&) = default;
+  };
+  Fitted fitted_;
+  int fittedSize_ = 0;
   Rendered rendered_;
   std::shared_ptr<Texture> picture_;
   int renders_ = 0;

@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
+#include "lib/ui/InputText.h"
 
 namespace Lib::UI {
 
@@ -42,8 +45,14 @@ void LocalizeText::Awake() {
 void LocalizeText::Refresh() {
   for (const LocalizationEntry& entry : _localize) {
     if (Engine::Label* label = entry.textComponent.Get()) {
-      label->SetText(Engine::Localization::Text(entry.key));
+      label->SetText(InputText(entry.key));
     }
+  }
+}
+
+void LocalizeText::Update() {
+  if (Engine::Runtime::Current().GetInput().KindChanged()) {
+    Refresh();
   }
 }
 

@@ -1,6 +1,6 @@
 // Fills text labels of its object's subtree from the text table, one key per label, when it
 // is created and again whenever the player switches the language, so no screen shows a mix
-// of two languages.
+// of two languages, or turns to another input (a key with variants names it, InputText.h).
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -32,6 +32,7 @@ class LocalizeText : public Engine::Component {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void Refresh();

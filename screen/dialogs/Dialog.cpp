@@ -99,7 +99,10 @@ bool ButtonDialog::Press(const std::string& name) {
 void ClosableDialog::Update() {
   using Engine::Input::KeyDown;
   using Engine::Key;
-  if (Engine::Input::PointerDown() || KeyDown(Key::Escape) || KeyDown(Key::Enter) || KeyDown(Key::Space)) {
+  using Engine::GamepadButton;
+  using Engine::Input::GamepadDown;
+  if (Engine::Input::PointerDown() || KeyDown(Key::Escape) || KeyDown(Key::Enter) || KeyDown(Key::Space) ||
+      GamepadDown(GamepadButton::A) || GamepadDown(GamepadButton::B)) {
     Close();
   }
 }
@@ -109,5 +112,7 @@ void ClosableDialog::Close() {
     return;
   }
   _inputLocked = true;
+  // The press that closes it is spent: the dialog under it must not act on it too.
+  Engine::Input::ConsumePresses();
   RaiseClose();
 }

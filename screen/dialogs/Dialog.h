@@ -89,7 +89,8 @@ class ButtonDialog : public Dialog {
   std::vector<Engine::Button*> _buttons;
 };
 
-// A dialog that closes on the next press or Escape once it is ready, and only once.
+// A dialog that closes on the next press (the pointer, Enter, Space, the gamepad's A) or
+// back (Escape, the gamepad's B) once it is ready, and only once.
 class ClosableDialog : public Dialog {
  public:
   void Back() override { Close(); }

@@ -14,7 +14,7 @@ Engine::Toggle* ToggleAt(Engine::SceneObject& root, const char* path) {
 
 }  // namespace
 
-DialogPause::DialogPause() : ButtonDialog({"Continue", "Replay", "Levels"}, "Continue", "Continue") {
+DialogPause::DialogPause() : ButtonDialog({"Continue", "Replay", "Levels", "Controls"}, "Continue", "Continue") {
   // The game is paused under it.
   SetUnscaledTime(true);
   _actions.stopMusic = [] { MusicPlayer::Instance().StopMusic(); };

@@ -1,5 +1,6 @@
 // The pause dialog: the sound and music toggles, and the buttons "Continue" (the one that
-// goes on, and what going back does), "Replay" and "Levels". A toggle's change copies the
+// goes on, and what going back does), "Replay", "Levels" and "Controls" (the page of every
+// key and button, over the dialog). A toggle's change copies the
 // toggle's new state into the setting and saves it only when that changes the setting, so
 // a repeated or late change event never flips a setting by itself; showing the dialog sets
 // the toggles from the settings and changes nothing.

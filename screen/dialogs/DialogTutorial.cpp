@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
+#include "lib/ui/InputText.h"
 #include "lib/ui/SpriteStage.h"
 
 namespace {
@@ -47,10 +47,10 @@ void DialogTutorial::SetAnim(int animNumber) {
     animator->SetSpeed(0.0f);
   }
   if (Engine::Label* title = _title.Get()) {
-    title->SetText(Engine::Localization::Text("tutorial." + page + ".title"));
+    title->SetText(Lib::UI::InputText("tutorial." + page + ".title"));
   }
   if (Engine::Label* text = _text.Get()) {
-    text->SetText(Engine::Localization::Text("tutorial." + page + ".text"));
+    text->SetText(Lib::UI::InputText("tutorial." + page + ".text"));
   }
 }
 

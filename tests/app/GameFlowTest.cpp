@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "achievements/AchievementManager.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "progress/Ads.h"
 #include "progress/SaveGame.h"
+#include "screen/dialogs/ControlsPage.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogCongrats.h"
 #include "screen/dialogs/DialogPause.h"
@@ -289,6 +291,103 @@ TEST_F(GameFlowTest, ASwipeAndAMouseDragMoveThePiecesAndAnArrowKeyBeatsASwipe) {
   EXPECT_EQ(controller.GetLevelStats().Moves(), 2);
 }
 
+// Each way of pushing the pieces makes one move in its direction: the arrows, WASD, the
+// D-pad, and the stick, which moves once per push however long it is held over.
+TEST_F(GameFlowTest, ArrowsWasdTheDpadAndTheStickEachMakeOneMove) {
+  using Engine::GamepadButton;
+  struct Case {
+    const char* name;
+    Key letter;
+    GamepadButton pad;
+    Engine::Vec2 stick;
+  };
+  const auto caseOf = [](eMove move) -> std::vector<Case> {
+    switch (move) {
+      case eMove::RIGHT:
+        return {{"D", Key::D, GamepadButton::Count, {}}, {"D-pad", Key::Count, GamepadButton::DpadRight, {}},
+                {"stick", Key::Count, GamepadButton::Count, {0.9f, 0.1f}}};
+      case eMove::UP:
+        return {{"W", Key::W, GamepadButton::Count, {}}, {"D-pad", Key::Count, GamepadButton::DpadUp, {}},
+                {"stick", Key::Count, GamepadButton::Count, {-0.1f, 0.9f}}};
+      case eMove::LEFT:
+        return {{"A", Key::A, GamepadButton::Count, {}}, {"D-pad", Key::Count, GamepadButton::DpadLeft, {}},
+                {"stick", Key::Count, GamepadButton::Count, {-0.9f, 0.0f}}};
+      default:
+        return {{"S", Key::S, GamepadButton::Count, {}}, {"D-pad", Key::Count, GamepadButton::DpadDown, {}},
+                {"stick", Key::Count, GamepadButton::Count, {0.0f, -0.9f}}};
+    }
+  };
+  Open(1);
+  const eMove first = static_cast<eMove>(Controller().LevelSolution().front());
+  for (const Case& c : caseOf(first)) {
+    SCOPED_TRACE(c.name);
+    GameController& controller = Open(1);
+    ASSERT_TRUE(StepUntilIdle());
+    if (c.letter != Key::Count) {
+      Tap(c.letter);
+    } else if (c.pad != GamepadButton::Count) {
+      host_.PressGamepad(c.pad);
+      host_.Step(FRAME);
+      host_.ReleaseGamepad(c.pad);
+      host_.Step(FRAME);
+    } else {
+      host_.MoveStick(c.stick);
+      host_.Step(FRAME);
+    }
+    EXPECT_EQ(controller.GetLevelStats().Moves(), 1);
+    EXPECT_TRUE(StepUntilIdle());
+    host_.StepSeconds(0.5f);
+    EXPECT_EQ(controller.GetLevelStats().Moves(), 1) << "held, it moved again";
+    host_.MoveStick({});
+    host_.Step(FRAME);
+  }
+}
+
+// In play the gamepad's Start and B pause, and Start goes on again.
+TEST_F(GameFlowTest, TheGamepadsStartAndBPause) {
+  for (const Engine::GamepadButton button : {Engine::GamepadButton::Start, Engine::GamepadButton::B}) {
+    SCOPED_TRACE(button == Engine::GamepadButton::Start ? "Start" : "B");
+    GameController& controller = Open(1);
+    StepUntilMode(Mode::PLAYING);
+    host_.PressGamepad(button);
+    host_.Step(FRAME);
+    host_.ReleaseGamepad(button);
+    host_.StepSeconds(FADE + POP + 0.05f);
+    EXPECT_EQ(controller.Mode(), Mode::PAUSED);
+    host_.PressGamepad(button);
+    host_.Step(FRAME);
+    host_.ReleaseGamepad(button);
+    host_.StepSeconds(POP + FADE + 0.1f);
+    EXPECT_EQ(controller.Mode(), Mode::PLAYING);
+  }
+}
+
+// The pause dialog's Controls button opens the page of every control over it; back closes
+// the page and leaves the game paused, and the next back goes on playing.
+TEST_F(GameFlowTest, ThePauseDialogOpensTheControlsPageAndBackClosesOnlyThePage) {
+  GameController& controller = Open(1);
+  StepUntilMode(Mode::PLAYING);
+  Tap(Key::Escape);
+  host_.StepSeconds(FADE + POP + 0.05f);
+  ASSERT_EQ(controller.Mode(), Mode::PAUSED);
+  Engine::SceneObject* button = Scene().dialogPause->Object().FindChild("Controls");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(Engine::FocusNavigator::Current().Focus(*button->GetComponent<Engine::Button>()));
+  Tap(Key::Enter);
+  host_.StepSeconds(ControlsPage::POP_TIME + 0.05f);
+  ASSERT_NE(Scene().controlsPage, nullptr);
+  EXPECT_TRUE(Scene().controlsPage->Shown());
+  EXPECT_EQ(controller.Mode(), Mode::PAUSED);
+  Tap(Key::Escape);
+  host_.StepSeconds(ControlsPage::POP_TIME + FADE + 0.05f);
+  EXPECT_FALSE(Scene().controlsPage->Shown());
+  EXPECT_EQ(controller.Mode(), Mode::PAUSED) << "back on the page went on playing";
+  EXPECT_EQ(Engine::FocusNavigator::Current().Focused(), button->GetComponent<Engine::Button>());
+  Tap(Key::Escape);
+  host_.StepSeconds(POP + FADE + 0.1f);
+  EXPECT_EQ(controller.Mode(), Mode::PLAYING);
+}
+
 TEST_F(GameFlowTest, TwoAchievementsOfOneMoveAreShownOneAfterTheOther) {
   GameController& controller = Open(1);
   StepUntilMode(Mode::PLAYING);
@@ -350,6 +449,15 @@ TEST_F(GameFlowTest, AHundredRestartsLeaveNoObjectRoutineTweenOrPictureBehind) {
   std::size_t components = 0;
   std::size_t routines = 0;
   std::size_t tweens = 0;
+  auto background = [this] {
+    std::shared_ptr<Engine::Texture> shown;
+    for (auto* renderer : Engine::FindAll<Engine::SpriteRenderer>(true)) {
+      if (renderer->Object().Parent() == Controller().GetLayers().Background() && renderer->GetSprite()) {
+        shown = renderer->GetSprite()->GetTexture();
+      }
+    }
+    return shown;
+  };
   std::weak_ptr<Engine::Texture> firstBackground;
   for (int restart = 0; restart < 100; ++restart) {
     Controller().OnGuiRestart();
@@ -358,17 +466,15 @@ TEST_F(GameFlowTest, AHundredRestartsLeaveNoObjectRoutineTweenOrPictureBehind) {
       components = LiveComponents();
       routines = host_.GetRuntime().RunningRoutineCount();
       tweens = Engine::Tweens::Count();
-      for (auto* renderer : Engine::FindAll<Engine::SpriteRenderer>(true)) {
-        if (renderer->Object().Parent() == Controller().GetLayers().Background() && renderer->GetSprite()) {
-          firstBackground = renderer->GetSprite()->GetTexture();
-        }
-      }
+      firstBackground = background();
     }
   }
   EXPECT_EQ(LiveComponents(), components);
   EXPECT_LE(host_.GetRuntime().RunningRoutineCount(), routines);
   EXPECT_LE(Engine::Tweens::Count(), tweens);
-  EXPECT_TRUE(firstBackground.expired()) << "the background picture went with its scene";
+  // A restart shows the same picture again rather than a copy of it.
+  EXPECT_TRUE(firstBackground.expired() || firstBackground.lock() == background())
+      << "the background picture went with its scene or is the one shown";
 }
 
 TEST_F(GameFlowTest, LosingTheWindowsFocusPausesAndSavesThePlayTime) {
@@ -430,6 +536,80 @@ TEST_F(GameFlowTest, APressBlockedByTheOverlayReachesNothingUnderIt) {
   host_.Step(FRAME);
   EXPECT_EQ(controller.Mode(), Mode::PAUSED) << "the same press in play pauses";
   EXPECT_EQ(controller.GetLevelStats().Moves(), 0);
+}
+
+// After a first win the achievement pop-up lies over the win dialog's choice; the press
+// that closes it is spent on it, whichever way it comes, and only the next one leaves.
+struct PopUpPress {
+  const char* name;
+  bool click;  // else Return on the focused button
+};
+
+void PrintTo(const PopUpPress& press, std::ostream* out) { *out << press.name; }
+
+class PopUpPressTest : public GameFlowTest, public ::testing::WithParamInterface<PopUpPress> {};
+
+TEST_P(PopUpPressTest, ThePressThatClosesAnAchievementPopUpLeavesTheWinDialogAlone) {
+  Open(1);
+  Solve();
+  StepUntilMode(Mode::WIN_CHOICE);
+  // As after a first win: a pop-up over the choice.
+  QueueAchievements({5});
+  Controller().ShowAchievement();
+  ASSERT_EQ(Controller().Mode(), Mode::ACHIEVEMENT);
+  host_.StepSeconds(DialogAchievement::SLIDE_TIME + 0.05f);
+  Engine::SceneObject* next = Scene().dialogWin->Object().FindChild("Next");
+  ASSERT_NE(next, nullptr);
+  const auto place = Engine::PlaceOf(*next);
+  ASSERT_TRUE(place.has_value());
+  const Engine::Vec2 button = Engine::CanvasBounds(*place).Center();
+  const auto press = [&] {
+    if (GetParam().click) {
+      host_.PointerPress(button);
+      host_.Step(FRAME);
+      host_.PointerRelease(button);
+      host_.Step(FRAME);
+    } else {
+      Tap(Key::Enter);
+    }
+  };
+  press();
+  ASSERT_EQ(Controller().Mode(), Mode::WIN_CHOICE) << "the first press closes the pop-up only";
+  host_.StepSeconds(0.5f);
+  EXPECT_EQ(Controller().Mode(), Mode::WIN_CHOICE);
+  EXPECT_EQ(Engine::FocusNavigator::Current().Focused(), next->GetComponent<Engine::Button>());
+  press();
+  host_.StepSeconds(POP + 0.05f);
+  EXPECT_EQ(Controller().Mode(), Mode::LEAVING) << "the second press is Next's";
+  EXPECT_EQ(Globals::Instance().LevelIndexToLoad(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickAndReturn, PopUpPressTest,
+                         ::testing::Values(PopUpPress{"Click", true}, PopUpPress{"Return", false}),
+                         [](const ::testing::TestParamInfo<PopUpPress>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// The pop-up sits where the win dialog's stars and title stay in sight.
+TEST_F(GameFlowTest, TheAchievementPopUpLeavesTheWinDialogsStarsInSight) {
+  Open(1);
+  Solve();
+  StepUntilMode(Mode::ACHIEVEMENT);
+  host_.StepSeconds(DialogAchievement::SLIDE_TIME + 0.05f);
+  const auto popUp = Engine::PlaceOf(Scene().dialogAchievement->Object());
+  ASSERT_TRUE(popUp.has_value());
+  const Engine::UiRect covered = Engine::CanvasBounds(*popUp);
+  for (const char* part : {"Title", "Star0", "Star1", "Star2", "Moves", "Levels", "Replay", "Next"}) {
+    SCOPED_TRACE(part);
+    Engine::SceneObject* object = Scene().dialogWin->Object().FindChild(part);
+    ASSERT_NE(object, nullptr);
+    const auto place = Engine::PlaceOf(*object);
+    ASSERT_TRUE(place.has_value());
+    const Engine::UiRect shown = Engine::CanvasBounds(*place);
+    const bool overlaps = shown.min.x < covered.Max().x && covered.min.x < shown.Max().x &&
+                          shown.min.y < covered.Max().y && covered.min.y < shown.Max().y;
+    EXPECT_FALSE(overlaps);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The wheel, the gamepad and pointer motion as the frame's input state sees them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "engine/core/Input.h"
 #include "engine/host/HeadlessHost.h"
 
 namespace {
@@ -73,6 +77,64 @@ TEST(InputDevices, PointerMovedTellsAFrameWhereThePointerWentSomewhereElse) {
   host.PointerRelease({30, 10});
   host.Step();
   EXPECT_TRUE(Engine::Input::PointerMoved());
+}
+
+}  // namespace
+
+namespace {
+
+using Engine::InputKind;
+using Engine::Key;
+
+// The device of the last press names the input in the game's texts; moving the pointer or a
+// stick nudged inside its dead zone is no press.
+TEST(InputDevices, TheLastKindFollowsThePressesAndNotTheNudges) {
+  struct Step {
+    const char* name;
+    std::function<void(HeadlessHost&)> act;
+    InputKind kind;
+    bool changed;
+  };
+  const std::vector<Step> steps = {
+      {"nothing yet", [](HeadlessHost&) {}, InputKind::Pointer, false},
+      {"a key", [](HeadlessHost& host) { host.PressKey(Key::Tab); }, InputKind::Keyboard, true},
+      {"the pointer moves", [](HeadlessHost& host) { host.PointerMove({10, 10}); }, InputKind::Keyboard, false},
+      {"the stick inside its dead zone", [](HeadlessHost& host) { host.MoveStick({0.1f, 0.0f}); },
+       InputKind::Keyboard, false},
+      {"the stick pushed", [](HeadlessHost& host) { host.MoveStick({0.9f, 0.0f}); }, InputKind::Gamepad, true},
+      {"a key again", [](HeadlessHost& host) { host.PressKey(Key::Z); }, InputKind::Keyboard, true},
+      {"a gamepad button", [](HeadlessHost& host) { host.PressGamepad(GamepadButton::A); }, InputKind::Gamepad, true},
+      {"a press of the pointer", [](HeadlessHost& host) { host.PointerPress({20, 20}); }, InputKind::Pointer, true},
+      {"the next frame", [](HeadlessHost&) {}, InputKind::Pointer, false},
+  };
+  HeadlessHost host;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act(host);
+    host.Step();
+    EXPECT_EQ(Engine::Input::LastKind(), step.kind);
+    EXPECT_EQ(host.GetRuntime().GetInput().KindChanged(), step.changed);
+  }
+}
+
+// Presses taken by what is on top are gone for the rest of the frame; what is held stays.
+TEST(InputDevices, ConsumedPressesAreGoneForTheRestOfTheFrameAndHeldStaysHeld) {
+  HeadlessHost host;
+  host.PressKey(Key::Enter);
+  host.PressGamepad(GamepadButton::A);
+  host.PointerPress({5, 5});
+  host.Step();
+  Engine::InputState& input = host.GetRuntime().GetInput();
+  input.ConsumePresses();
+  EXPECT_FALSE(input.KeyDown(Key::Enter));
+  EXPECT_FALSE(input.GamepadDown(GamepadButton::A));
+  EXPECT_FALSE(input.PointerDown());
+  EXPECT_TRUE(input.KeyHeld(Key::Enter));
+  EXPECT_TRUE(input.GamepadHeld(GamepadButton::A));
+  EXPECT_TRUE(input.PointerHeld());
+  host.PressKey(Key::Space);
+  host.Step();
+  EXPECT_TRUE(input.KeyDown(Key::Space)) << "the next frame's presses are its own";
 }
 
 }  // namespace

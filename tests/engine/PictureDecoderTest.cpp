@@ -38,6 +38,17 @@ std::vector<std::uint32_t> Pattern(int width, int height) {
   return pixels;
 }
 
+// As the picture holds them before it is drawn: straight, not premultiplied.
+std::vector<std::uint32_t> StraightPixels(const Texture& texture) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < texture.Height(); ++y) {
+    for (int x = 0; x < texture.Width(); ++x) {
+      pixels.push_back(texture.PixelAt(x, y));
+    }
+  }
+  return pixels;
+}
+
 void WritePattern(const std::filesystem::path& path, int width, int height) {
   std::filesystem::create_directories(path.parent_path());
   std::string error;
@@ -99,8 +110,7 @@ TEST(PictureDecoder, PicturesDecodedOnWorkersHaveThePixelsOfOnesDecodedAtOnce) {
       // The size is the header's, known before the pixels are.
       EXPECT_EQ(textures[i]->Width(), atOnce->Width());
       EXPECT_EQ(textures[i]->Height(), atOnce->Height());
-      EXPECT_EQ(textures[i]->Premultiplied().pixels, atOnce->Premultiplied().pixels);
-      EXPECT_EQ(textures[i]->Pixels(), atOnce->Pixels());
+      EXPECT_EQ(textures[i]->Pixels().pixels, atOnce->Pixels().pixels);
     }
     EXPECT_TRUE(failures.empty());
   }
@@ -154,8 +164,8 @@ TEST(PictureDecoder, APictureBrokenPastItsHeaderIsReportedOnceAndHasNoPixels) {
   EXPECT_FLOAT_EQ(sprite->Rect().height, 48.0f);
   const Texture& texture = *sprite->GetTexture();
   EXPECT_EQ(texture.PixelAt(10, 10), 0u);
-  EXPECT_TRUE(texture.Pixels().empty());
-  EXPECT_TRUE(texture.Premultiplied().pixels.empty());
+  EXPECT_FALSE(texture.HasPixels());
+  EXPECT_TRUE(texture.Pixels().pixels.empty());
   EXPECT_EQ(Engine::Sprites::Get("broken/body"), sprite);
   host.Step();
   const auto errors = host.LogTexts(LogLevel::Error);
@@ -202,7 +212,7 @@ TEST(PictureDecoder, TexturesDroppedWhileDecodingDoNotHoldUpTheNextPicture) {
   WritePattern(small, 9, 5);
   const auto texture = InBackground(small, failures);
   ASSERT_TRUE(texture);
-  EXPECT_EQ(texture->Pixels(), Pattern(9, 5));
+  EXPECT_EQ(StraightPixels(*texture), Pattern(9, 5));
   EXPECT_TRUE(failures.empty());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/Shrinking.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/Frame.h"
@@ -405,6 +406,49 @@ TEST(SoftwarePainter, EveryRunLengthBlendsLikeTheFormula) {
       }
     }
   }
+}
+
+// A picture whose drawn size keeps changing (a button's bounce) is drawn from copies made
+// while it first moves, not shrunk anew in every frame after; and wherever it stands still
+// it is drawn exactly as a picture that never moved.
+TEST(SoftwarePainter, APictureBouncingIsNotShrunkAgainEachFrameAndAtRestIsDrawnAsIfItNeverMoved) {
+  constexpr int WIDTH = 160, HEIGHT = 120, SCREEN = 200;
+  std::vector<std::uint32_t> texels(WIDTH * HEIGHT);
+  for (std::size_t i = 0; i < texels.size(); ++i) {
+    texels[i] = 0xff000000u | static_cast<std::uint32_t>((i * 2654435761u) & 0xffffffu);
+  }
+  auto draw = [&](Engine::SoftwarePainter& painter, const Engine::Texture& texture, float scale) {
+    const float half = 0.5f * scale;
+    const float cx = SCREEN / 2.0f, cy = SCREEN / 2.0f;
+    const float w = WIDTH * half, h = HEIGHT * half;
+    painter.Clear({0, 0, 0, 1});
+    painter.DrawTexture(texture, {0, 0, WIDTH, HEIGHT}, {{{cx - w, cy - h}, {cx + w, cy - h}, {cx + w, cy + h}, {cx - w, cy + h}}},
+                        Engine::Color::White());
+    painter.Finish();
+  };
+  constexpr float REST = 0.625f;
+  std::vector<std::uint32_t> still(SCREEN * SCREEN);
+  {
+    Engine::SoftwarePainter painter(still.data(), SCREEN, SCREEN, SCREEN * 4, 1);
+    draw(painter, *Engine::Texture::FromPixels(WIDTH, HEIGHT, texels), REST);
+  }
+  const auto bouncing = Engine::Texture::FromPixels(WIDTH, HEIGHT, texels);
+  std::vector<std::uint32_t> shown(SCREEN * SCREEN);
+  Engine::SoftwarePainter painter(shown.data(), SCREEN, SCREEN, SCREEN * 4, 1);
+  constexpr int PERIOD = 60;  // frames of one bounce, back at rest at each end
+  std::uint64_t shrinksAfterFirstBounce = 0;
+  for (int frame = 0; frame <= 4 * PERIOD; ++frame) {
+    if (frame == PERIOD + 1) {
+      shrinksAfterFirstBounce = Engine::ShrinksMade();
+    }
+    const float squeeze = 0.15f * std::fabs(std::sin(3.14159265f * static_cast<float>(frame) / PERIOD));
+    draw(painter, *bouncing, REST * (1.0f - squeeze));
+    if (frame % PERIOD == 0) {
+      SCOPED_TRACE(frame);
+      EXPECT_EQ(shown, still);
+    }
+  }
+  EXPECT_EQ(Engine::ShrinksMade(), shrinksAfterFirstBounce);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/OffscreenTarget.h"
@@ -134,3 +135,42 @@ TEST(UiDraw, AMissingFontIsLoggedAndDrawsNothing) {
 }
 
 }  // namespace
+
+// A fitting label sets a text too wide or too tall for its box smaller, down to no less
+// than 60 % of its size; one that fits, or a label that does not fit its text, keeps it.
+TEST(UiDraw, AFittingLabelShrinksALongTextToItsBoxAndNoFurther) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool fit;
+    bool wrap;
+    bool inside;  // the text ends inside the 300 x 50 box
+  };
+  const Case cases[] = {
+      {"short, fitting", "Careful!", true, false, true},
+      {"long, fitting", "Mind the anteater now", true, false, true},
+      {"long, not fitting", "Mind the anteater now", false, false, false},
+      {"far too long even at 60 %", "Watch out for the anteater, the hedgehog and the mud!", true, false, false},
+      {"wrapped, its second line too tall", "Mind the anteater now", true, true, true},
+  };
+  UiStage stage;
+  constexpr Vec2 BOX{300.0f, 50.0f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& label = Panel(c.name, stage.Canvas(), BOX, {0, 0}).AddComponent<Label>();
+    label.SetFontSize(40);
+    label.SetWrap(c.wrap);
+    label.SetFitsText(c.fit);
+    label.SetText(c.text);
+    const Vec2 size = label.LaidOutSize(BOX, 1.0f);
+    EXPECT_EQ(size.x <= BOX.x && size.y <= BOX.y, c.inside) << size.x << " x " << size.y;
+    label.SetFitsText(false);
+    const Vec2 own = label.LaidOutSize(BOX, 1.0f);
+    if (c.fit && std::string(c.name) == "short, fitting") {
+      EXPECT_EQ(size, own) << "a text that fits keeps its size";
+    }
+    if (!c.wrap) {
+      EXPECT_GE(size.y, own.y * 0.55f) << "never below 60 % of its size";
+    }
+  }
+}

@@ -247,6 +247,31 @@ TEST(UiFocus, InvisibleControlsAreSkippedAndTabGoesRoundInDrawOrder) {
   EXPECT_EQ(FocusedName(), "B00") << "round again, past the invisible one";
 }
 
+// Shift+Tab used to go forward like Tab.
+TEST(UiFocus, ShiftTabGoesBackInDrawOrderAndTabForward) {
+  Grid grid;
+  ASSERT_TRUE(FocusNavigator::Current().Focus(grid.At("B01")));
+  struct Case {
+    bool shift;
+    const char* expected;
+  };
+  const Case path[] = {
+      {true, "B00"}, {true, "B22"},  // round from the first to the last
+      {true, "B21"}, {false, "B22"}, {false, "B00"}, {true, "B22"},
+  };
+  for (const Case& step : path) {
+    if (step.shift) {
+      grid.host.PressKey(Key::Shift);
+    }
+    grid.Key(Key::Tab);
+    if (step.shift) {
+      grid.host.ReleaseKey(Key::Shift);
+      grid.host.Step();
+    }
+    EXPECT_EQ(FocusedName(), step.expected) << (step.shift ? "Shift+Tab" : "Tab");
+  }
+}
+
 TEST(UiFocus, AHeldDirectionRepeatsAfterADelay) {
   UiScreen screen;
   for (int column = 0; column < 6; ++column) {

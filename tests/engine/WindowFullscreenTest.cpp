@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
 #include "engine/sdl/Window.h"
 
 namespace {
@@ -43,3 +44,30 @@ TEST(WindowFullscreen, F11AndAltEnterSwitchItAndEverySwitchIsReported) {
 }
 
 }  // namespace
+
+// While the loop runs the game may switch the window itself (the settings' switch), and
+// the switch is reported as a key's is; a game without that loop cannot.
+TEST(WindowFullscreen, TheGameSwitchesItThroughItsLoop) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  std::vector<bool> reported;
+  Engine::WindowOptions options;
+  options.fullscreenChanged = [&reported](bool fullscreen) { reported.push_back(fullscreen); };
+  std::string error;
+  std::unique_ptr<Engine::Window> window = Engine::Window::Open(options, error);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!window) {
+    GTEST_SKIP() << "no window: " << error;
+  }
+  Engine::Runtime runtime;
+  EXPECT_FALSE(runtime.CanSwitchFullscreen());
+  Engine::GameLoop loop(runtime, *window, 1);
+  ASSERT_TRUE(runtime.CanSwitchFullscreen());
+  runtime.SetFullscreen(true);
+  EXPECT_TRUE(runtime.Fullscreen());
+  EXPECT_TRUE(window->Fullscreen());
+  runtime.SetFullscreen(true);  // already
+  runtime.SetFullscreen(false);
+  EXPECT_FALSE(window->Fullscreen());
+  EXPECT_EQ(reported, (std::vector<bool>{true, false}));
+  runtime.SetFullscreenSwitch({}, {});
+}

@@ -78,8 +78,6 @@ TEST_F(LevelsFlowTest, AnotherWorldsIconFliesTheSignsInSwitchesTheWorldAndFliesT
 TEST_F(LevelsFlowTest, AWorldWhoseFirstLevelIsLockedCannotBeEntered) {
   SetStars(0, std::vector<int>(PER_WORLD - 1, 3));
   LevelsController& controller = OpenAndSettle();
-  EXPECT_FALSE(Icon(1).GetButton()->IsPressable());
-  EXPECT_FALSE(Icon(2).GetButton()->IsPressable());
   Click(Icon(1).Object());
   controller.OnWorldSelected(2);
   Host().StepSeconds(LevelsController::TRANSITION_TIME);

@@ -114,6 +114,14 @@ class MenuFixture : public ::testing::Test {
     host_.Step(FRAME);
   }
 
+  // Presses and lets go a gamepad button, one frame each.
+  void PressButton(Engine::GamepadButton button) {
+    host_.PressGamepad(button);
+    host_.Step(FRAME);
+    host_.ReleaseGamepad(button);
+    host_.Step(FRAME);
+  }
+
   // Past the last pop-in (the toggles' slide ends 1.75 s in) with a margin.
   static constexpr float SETTLED_SECONDS = 2.0f;
 

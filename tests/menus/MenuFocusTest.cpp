@@ -5,9 +5,11 @@
 #include <set>
 
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
+#include "screen/dialogs/ControlsPage.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace {
@@ -18,13 +20,6 @@ using Engine::Key;
 class MenuFocusTest : public MenuFixture {
  protected:
   static Engine::Selectable* Focused() { return FocusNavigator::Current().Focused(); }
-
-  void PressButton(Engine::GamepadButton button) {
-    host_.PressGamepad(button);
-    host_.Step(FRAME);
-    host_.ReleaseGamepad(button);
-    host_.Step(FRAME);
-  }
 };
 
 TEST_F(MenuFocusTest, TheFocusStartsOnPlayAndTheArrowsReachEveryControl) {
@@ -119,3 +114,57 @@ TEST_F(MenuFocusTest, TheGamepadsBQuitsFromTheMenu) {
 }
 
 }  // namespace
+
+// The info panel's Controls button opens the controls page over it, by the pointer or by
+// the keys; back closes the page alone, and the focus returns to the button.
+TEST_F(MenuFocusTest, TheInfoPanelOpensTheControlsPageAndBackClosesOnlyThePage) {
+  struct Case {
+    const char* name;
+    bool pointer;
+  };
+  for (const Case c : {Case{"the pointer", true}, Case{"the keys", false}}) {
+    SCOPED_TRACE(c.name);
+    MenuController& menu = OpenSettledMenu();
+    const MenuController::Setup& parts = menu.Parts();
+    TapControl(parts.infoButton);
+    ASSERT_TRUE(menu.InfoPanelShown());
+    if (c.pointer) {
+      TapControl(parts.infoControlsButton);
+    } else {
+      EXPECT_EQ(Focused(), parts.infoBackButton) << "the focus opens on the way out";
+      PressKey(Key::Tab);  // shows the ring the tap hid
+      PressKey(Key::Left);
+      ASSERT_EQ(Focused(), parts.infoControlsButton);
+      PressKey(Key::Enter);
+    }
+    host_.StepSeconds(ControlsPage::POP_TIME + 0.05f, FRAME);
+    ASSERT_TRUE(parts.controlsPage->Shown());
+    EXPECT_TRUE(menu.InfoPanelShown()) << "the press that opened the page closed the panel";
+    Tap({640.0f, 400.0f});
+    host_.StepSeconds(MenuController::INFO_CLOSE_DELAY + 0.05f, FRAME);
+    EXPECT_TRUE(parts.controlsPage->Shown()) << "a press on the page closes nothing";
+    EXPECT_TRUE(menu.InfoPanelShown());
+    PressKey(Key::Escape);
+    host_.StepSeconds(ControlsPage::POP_TIME + 0.05f, FRAME);
+    EXPECT_FALSE(parts.controlsPage->Shown());
+    EXPECT_TRUE(menu.InfoPanelShown()) << "back closed the panel under the page too";
+    if (!c.pointer) {
+      EXPECT_EQ(Focused(), parts.infoControlsButton);
+    }
+    EXPECT_FALSE(host_.GetRuntime().QuitRequested());
+  }
+}
+
+// The info panel's last line names the way to close it with the input last used.
+TEST_F(MenuFocusTest, TheInfoPanelSaysHowToCloseItWithTheInputLastUsed) {
+  MenuController& menu = OpenSettledMenu();
+  TapControl(menu.Parts().infoButton);
+  const auto* close = menu.Parts().infoPanel->FindChild("Close")->GetComponent<Engine::Label>();
+  EXPECT_EQ(close->Text(), "Tap anywhere to close");
+  PressKey(Key::Tab);
+  EXPECT_EQ(close->Text(), "Press Escape to close");
+  PressButton(Engine::GamepadButton::DpadLeft);
+  EXPECT_EQ(close->Text(), "Press B to close");
+  ASSERT_TRUE(Engine::Localization::SetLanguage("pl"));
+  EXPECT_EQ(close->Text(), "Naciśnij B, aby zamknąć");
+}

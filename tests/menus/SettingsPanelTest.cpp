@@ -14,6 +14,8 @@
 #include "engine/sdl/Frame.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiTree.h"
 #include "engine/ui/Toggle.h"
 #include "progress/Settings.h"
 #include "tests/menus/MenuFixture.h"
@@ -80,11 +82,31 @@ TEST_F(SettingsPanelTest, TheKeysChooseALanguageAndReducedMotionWhichTheNextStar
   EXPECT_EQ(LabelText(panel, "Title"), "Einstellungen") << "the panel itself switched language";
   EXPECT_EQ(LabelText(panel, "Languages/en/Label"), "English");
 
+  // Left and right move a focused volume by a tenth and keep the focus, also at an end.
+  PressKey(Key::Down);
+  ASSERT_EQ(Focused(), Part(panel, "Sound Volume"));
+  PressKey(Key::Left);
+  EXPECT_FLOAT_EQ(Settings::Instance().Values().soundVolume, 0.9f);
+  for (int i = 0; i < 12; ++i) {
+    PressKey(Key::Left);
+  }
+  EXPECT_FLOAT_EQ(Settings::Instance().Values().soundVolume, 0.0f);
+  EXPECT_EQ(Focused(), Part(panel, "Sound Volume"));
+  PressKey(Key::Right);
+  EXPECT_FLOAT_EQ(Settings::Instance().Values().soundVolume, 0.1f);
+  PressKey(Key::Down);
+  ASSERT_EQ(Focused(), Part(panel, "Music Volume"));
+  PressButton(Engine::GamepadButton::DpadLeft);
+  EXPECT_FLOAT_EQ(Settings::Instance().Values().musicVolume, 0.9f);
   PressKey(Key::Down);
   ASSERT_EQ(Focused(), Part(panel, "Motion"));
-  PressKey(Key::Up);
+  for (int i = 0; i < 3; ++i) {
+    PressKey(Key::Up);
+  }
   EXPECT_EQ(Focused(), Part(panel, "Languages/de")) << "up goes back to the language in use";
-  PressKey(Key::Down);
+  for (int i = 0; i < 3; ++i) {
+    PressKey(Key::Down);
+  }
   PressKey(Key::Space);
   EXPECT_TRUE(Settings::Instance().ReducedMotion());
   EXPECT_TRUE(static_cast<Engine::Toggle*>(Part(panel, "Motion"))->IsOn());
@@ -99,6 +121,86 @@ TEST_F(SettingsPanelTest, TheKeysChooseALanguageAndReducedMotionWhichTheNextStar
   Settings::Instance().Load();
   EXPECT_EQ(Settings::Instance().Values().language, "de");
   EXPECT_TRUE(Settings::Instance().ReducedMotion());
+  EXPECT_FLOAT_EQ(Settings::Instance().Values().soundVolume, 0.1f);
+  EXPECT_FLOAT_EQ(Settings::Instance().Values().musicVolume, 0.9f);
+}
+
+// A press on a volume puts the value under it, a drag follows the pointer, and the panel
+// opens showing what the settings hold.
+TEST_F(SettingsPanelTest, ThePointerSetsAVolumeWhereItPressesAndDrags) {
+  Settings::Instance().SetMusicVolume(0.3f);
+  SettingsPanel& panel = OpenPanel();
+  auto* music = static_cast<Engine::Slider*>(Part(panel, "Music Volume"));
+  ASSERT_NE(music, nullptr);
+  EXPECT_FLOAT_EQ(music->Value(), 0.3f);
+  const auto place = Engine::PlaceOf(music->Object());
+  ASSERT_TRUE(place.has_value());
+  const Engine::UiRect bounds = Engine::CanvasBounds(*place);
+  const auto at = [&](float fraction) {
+    return Engine::Vec2{bounds.min.x + bounds.size.x * fraction, bounds.Center().y};
+  };
+  host_.PointerPress(at(0.25f));
+  host_.Step(FRAME);
+  host_.PointerMove(at(0.5f));
+  host_.Step(FRAME);
+  EXPECT_NEAR(Settings::Instance().Values().musicVolume, 0.5f, 0.01f);
+  host_.PointerMove(at(1.4f));
+  host_.Step(FRAME);
+  host_.PointerRelease(at(0.8f));
+  host_.Step(FRAME);
+  EXPECT_NEAR(Settings::Instance().Values().musicVolume, 0.8f, 0.01f);
+  host_.PointerMove(at(0.1f));
+  host_.Step(FRAME);
+  EXPECT_NEAR(Settings::Instance().Values().musicVolume, 0.8f, 0.01f) << "let go, it stays";
+  EXPECT_FLOAT_EQ(Settings::Instance().Values().soundVolume, 1.0f);
+  // A tap whose press and release come in one frame.
+  host_.PointerPress(at(0.2f));
+  host_.PointerRelease(at(0.2f));
+  host_.Step(FRAME);
+  EXPECT_NEAR(Settings::Instance().Values().musicVolume, 0.2f, 0.01f);
+  Settings::Instance().Reset();
+  Settings::Instance().Load();
+  EXPECT_NEAR(Settings::Instance().Values().musicVolume, 0.2f, 0.01f);
+}
+
+// Fullscreen is offered only where the window can switch; the switch goes to the window.
+TEST_F(SettingsPanelTest, TheFullscreenSwitchIsShownOnlyWhereTheWindowCanSwitch) {
+  struct Case {
+    const char* name;
+    bool window;
+  };
+  for (const Case c : {Case{"no window of its own", false}, Case{"a desktop window", true}}) {
+    SCOPED_TRACE(c.name);
+    bool fullscreen = false;
+    int switches = 0;
+    Engine::Runtime& runtime = host_.GetRuntime();
+    if (c.window) {
+      runtime.SetFullscreenSwitch(
+          [&](bool on) {
+            fullscreen = on;
+            ++switches;
+          },
+          [&] { return fullscreen; });
+    } else {
+      runtime.SetFullscreenSwitch({}, {});
+    }
+    SettingsPanel& panel = OpenPanel();
+    Engine::Selectable* toggle = Part(panel, "Fullscreen");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->Object().ActiveSelf(), c.window);
+    EXPECT_EQ(panel.Object().FindChild("Fullscreen Label")->ActiveSelf(), c.window);
+    if (c.window) {
+      TapControl(toggle);
+      EXPECT_TRUE(fullscreen);
+      EXPECT_TRUE(static_cast<Engine::Toggle*>(toggle)->IsOn());
+      TapControl(toggle);
+      EXPECT_FALSE(fullscreen);
+      EXPECT_EQ(switches, 2);
+    }
+    panel.Close();
+    host_.StepSeconds(SettingsPanel::POP_TIME + 0.1f, FRAME);
+    runtime.SetFullscreenSwitch({}, {});
+  }
 }
 
 TEST_F(SettingsPanelTest, ThePointerChoosesAndTheBackButtonCloses) {

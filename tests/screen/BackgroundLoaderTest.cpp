@@ -1,9 +1,10 @@
 // A background picture loaded from bytes: cut at the built art's pixels per unit and
-// centred, kept when the picture cannot be read, and released with its scene so that a
+// centred, kept when the picture cannot be read, and released once the next one is shown, so that a
 // level restarted again and again never piles up pictures.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,13 +87,23 @@ TEST_F(BackgroundLoaderTest, APictureThatCannotBeReadIsReportedAndThePlaceholder
   }
 }
 
-TEST_F(BackgroundLoaderTest, DestroyingTheBackgroundReleasesItsPicture) {
+// The picture outlives its scene only as the one kept for a restart: the next picture
+// shown takes its place.
+TEST_F(BackgroundLoaderTest, DestroyingTheBackgroundReleasesItsPictureOnceAnotherIsShown) {
+  std::string error;
+  ASSERT_TRUE(Engine::Texture::FromPixels(40, 20, std::vector<std::uint32_t>(40 * 20, 0xff00ff00u))
+                  ->SavePng((content.Dir() / "lake.png").string(), error))
+      << error;
   Open("meadow.png");
   std::weak_ptr<const Engine::Sprite> sprite = loader->LoadedSprite();
   std::weak_ptr<Engine::Texture> texture = loader->LoadedSprite()->GetTexture();
   Engine::DestroyImmediate(loader->Object());
   host.Step(FRAME);
   EXPECT_TRUE(sprite.expired());
+  Open("lake.png");
+  host.Step(FRAME);
+  Engine::DestroyImmediate(loader->Object());
+  host.Step(FRAME);
   EXPECT_TRUE(texture.expired());
 }
 
@@ -106,11 +117,13 @@ TEST_F(BackgroundLoaderTest, RestartingALevelAHundredTimesKeepsOnlyTheLatestPict
     ASSERT_NE(loader->LoadedSprite(), nullptr);
     pictures.push_back(loader->LoadedSprite()->GetTexture());
   }
-  std::size_t alive = 0;
+  std::set<const Engine::Texture*> alive;
   for (const auto& picture : pictures) {
-    alive += picture.expired() ? 0 : 1;
+    if (const auto texture = picture.lock()) {
+      alive.insert(texture.get());
+    }
   }
-  EXPECT_EQ(alive, 1u);
+  EXPECT_EQ(alive.size(), 1u);
 }
 
 // A screen that shows the picture at 100 pixels per unit gets the copy built at that size,

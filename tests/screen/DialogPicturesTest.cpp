@@ -1,5 +1,5 @@
-// Pictures of the dialogs as the player sees them, over the dimmed screen, in English and
-// German, for a look at whether every text fits its box. Written only when asked:
+// Pictures of the dialogs as the player sees them, over the dimmed screen, in the five
+// languages, for a look at whether every text fits its box. Written only when asked:
 //   PAIRADISE_DIALOG_PICTURES=<folder> screen_tests --gtest_filter='DialogPictures*'
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/sdl/Frame.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "screen/dialogs/ControlsPage.h"
 #include "screen/dialogs/DialogAchievement.h"
 #include "screen/dialogs/DialogPause.h"
 #include "screen/dialogs/DialogTutorial.h"
@@ -41,7 +43,7 @@ class DialogPicturesTest : public DialogFixture {
 
   // Shows a dialog by show, lets it settle for seconds, and writes <name>_<language>.png.
   void Picture(const std::string& name, const std::function<Engine::SceneObject&()>& show, float seconds) {
-    for (const char* language : {"en", "de"}) {
+    for (const char* language : {"en", "de", "fr", "es", "pl"}) {
       ASSERT_TRUE(Engine::Localization::SetLanguage(language));
       Engine::SceneObject& dialog = show();
       host_.StepSeconds(seconds);
@@ -58,7 +60,7 @@ class DialogPicturesTest : public DialogFixture {
   std::string folder_;
 };
 
-TEST_F(DialogPicturesTest, WinPauseTutorialAndAchievementInTwoLanguages) {
+TEST_F(DialogPicturesTest, WinPauseTutorialAchievementAndControlsInFiveLanguages) {
   Picture("win", [this]() -> Engine::SceneObject& {
     DialogWin& win = Place<DialogWin>("Dialog Win");
     win.PopIn([&win] { win.Show(14, 11, 2, {}); });
@@ -78,6 +80,28 @@ TEST_F(DialogPicturesTest, WinPauseTutorialAndAchievementInTwoLanguages) {
       return tutorial.Object();
     }, 1.6f);
   }
+  Picture("win_and_achievement", [this]() -> Engine::SceneObject& {
+    // Both under one screen-wide holder, which the picture takes away.
+    Engine::SceneObject& both = Engine::SceneObject::Create("Win and pop-up", canvas_);
+    auto& holder = both.AddComponent<Engine::RectTransform>();
+    holder.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    holder.SetSizeDelta({0.0f, 0.0f});
+    auto* win = Engine::Templates::Instantiate("Dialog Win", &both)->GetComponent<DialogWin>();
+    auto* popUp = Engine::Templates::Instantiate("Dialog Achievement", &both)->GetComponent<DialogAchievement>();
+    win->PopIn([win, popUp] {
+      win->Show(11, 11, 3, [popUp] {
+        popUp->Object().SetActive(true);
+        popUp->SetAchievement(6);
+        popUp->SlideIn();
+      });
+    });
+    return both;
+  }, 3.5f);
+  Picture("controls", [this]() -> Engine::SceneObject& {
+    Engine::SceneObject* page = Engine::Templates::Instantiate(ControlsPage::PREFAB, canvas_);
+    page->AddComponent<ControlsPage>().Open();
+    return *page;
+  }, 0.5f);
   for (const int id : {15, 18, 23}) {
     Picture("achievement" + std::to_string(id), [this, id]() -> Engine::SceneObject& {
       DialogAchievement& popUp = Place<DialogAchievement>("Dialog Achievement");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -246,6 +248,39 @@ TEST_F(DialogsTest, TheTutorialStandsStillOnItsPageUntilItPlaysAndHidesWhenStopp
   EXPECT_FALSE(tutorial.Object().ActiveSelf());
 }
 
+// The first page tells a finger or a mouse to swipe, a keyboard to press an arrow key and
+// a gamepad to press the D-pad: in every language each input has a text of its own.
+TEST_F(DialogsTest, TheFirstPageNamesTheInputLastUsedInEveryLanguage) {
+  struct Input {
+    const char* name;
+    std::function<void()> press;
+    const char* suffix;
+  };
+  const std::vector<Input> inputs = {
+      {"a key", [this] { host_.PressKey(Engine::Key::Tab); }, ".keyboard"},
+      {"a gamepad button", [this] { host_.PressGamepad(Engine::GamepadButton::Y); }, ".gamepad"},
+      {"the pointer", [this] { host_.PointerPress({1.0f, 1.0f}); }, ""},
+  };
+  DialogTutorial& tutorial = Place<DialogTutorial>("Dialog Tutorial");
+  tutorial.Object().SetActive(true);
+  for (const char* language : {"en", "de", "fr", "es", "pl"}) {
+    ASSERT_TRUE(Engine::Localization::SetLanguage(language));
+    std::set<std::string> titles;
+    for (const Input& input : inputs) {
+      SCOPED_TRACE(std::string(language) + ", " + input.name);
+      input.press();
+      host_.Step();
+      tutorial.SetAnim(0);
+      const std::string title = LabelText(tutorial.Object(), "Title");
+      EXPECT_EQ(title, Engine::Localization::Text(std::string("tutorial.1.title") + input.suffix));
+      EXPECT_EQ(LabelText(tutorial.Object(), "Text"),
+                Engine::Localization::Text(std::string("tutorial.1.text") + input.suffix));
+      titles.insert(title);
+    }
+    EXPECT_EQ(titles.size(), inputs.size()) << language << ": two inputs read the same";
+  }
+}
+
 TEST_F(DialogsTest, ThePopUpTakesNoPressInItsFirstSecondAndTheFirstOneAfter) {
   DialogAchievement& popUp = Place<DialogAchievement>("Dialog Achievement");
   int closes = 0;
@@ -388,7 +423,7 @@ TEST_F(DialogsTest, EveryButtonDialogListsItsControlsWithADefaultAndABack) {
   };
   const Case cases[] = {
       {"Dialog Win", {"Levels", "Replay", "Next"}, "Next", "Levels", 0},
-      {"Dialog Pause", {"Sound", "Music", "Continue", "Replay", "Levels"}, "Continue", "Continue", 2},
+      {"Dialog Pause", {"Sound", "Music", "Continue", "Replay", "Levels", "Controls"}, "Continue", "Continue", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prefab);

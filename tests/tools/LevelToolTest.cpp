@@ -167,6 +167,23 @@ TEST(LevelTool, EveryCommandRefusesRecordsBeyondTheRules) {
   EXPECT_EQ(check.err, errors[0] + errors[1] + errors[2]);
 }
 
+// solve, show and play used to take a fruit's top code without its piece, which check refused.
+TEST(LevelTool, EveryCommandRefusesAPieceThatDisagreesWithItsTopCode) {
+  const std::string file = LEVELS + "piece-mismatch.json";
+  const std::string refusal = "pairadise-levels: level 0: tile (2,0) has top code 3 but item code 0\n";
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"check", file}, {"solve", file}, {"solve", file, "0"}, {"show", file, "0"}, {"play", file, "0", "R"}}) {
+    const ToolRun run = Tool(args);
+    EXPECT_EQ(run.code, 1) << args[0] << " " << args.size();
+    EXPECT_EQ(run.err, refusal) << args[0] << " " << args.size();
+  }
+  EXPECT_EQ(Tool({"check", file}).out, "0 FAIL tile (2,0) has top code 3 but item code 0\nlevels: 0 ok, 1 failing\n");
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"solve", file}, {"show", file, "0"}, {"play", file, "0", "R"}}) {
+    EXPECT_TRUE(Tool(args).out.empty()) << args[0];
+  }
+}
+
 // check used to pass decorations naming templates the level's world does not have.
 TEST(LevelTool, CheckFindsDecorationsWithoutTheirWorldTemplate) {
   namespace fs = std::filesystem;

@@ -1,5 +1,6 @@
 // The level tool's commands. Each takes the words after its name and returns the exit
-// code; bad input is thrown as ToolInputError.
+// code; bad input is thrown as ToolInputError. A record whose pieces disagree with its
+// codes is refused by every command alike: its error line on err and exit code 1.
 #pragma once
 
 #include <ostream>
@@ -12,8 +13,8 @@ namespace Commands {
 
 int Solve(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err);
-int Show(std::vector<std::string> args, std::ostream& out);
-int Play(std::vector<std::string> args, std::ostream& out);
+int Show(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+int Play(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 int Generate(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 // The puzzles of a day and the days after it, and the endless road's levels from a number.
 int Daily(std::vector<std::string> args, std::ostream& out);

@@ -33,8 +33,8 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "solve") return Commands::Solve(std::move(rest), out, err);
     if (command == "check") return Commands::Check(std::move(rest), out, err);
-    if (command == "show") return Commands::Show(std::move(rest), out);
-    if (command == "play") return Commands::Play(std::move(rest), out);
+    if (command == "show") return Commands::Show(std::move(rest), out, err);
+    if (command == "play") return Commands::Play(std::move(rest), out, err);
     if (command == "generate") return Commands::Generate(std::move(rest), out, err);
     if (command == "daily") return Commands::Daily(std::move(rest), out);
     if (command == "endless") return Commands::Endless(std::move(rest), out);

@@ -54,11 +54,14 @@ const char* MoveName(eMove move) {
 
 namespace Commands {
 
-int Show(std::vector<std::string> args, std::ostream& out) {
+int Show(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2) {
     throw ToolInputError("show needs a level file and one level index");
   }
   const LoadedLevel loaded = Load(args, "show");
+  if (ReportRefusal(loaded.index, *loaded.record, err)) {
+    return 1;
+  }
   Board board(SilentBoardListener::Shared());
   board.LoadLevel(*loaded.record, 0);
   out << Heading(loaded) << BoardDrawing::Draw(board);
@@ -68,18 +71,18 @@ int Show(std::vector<std::string> args, std::ostream& out) {
   if (board.HasHedgehog()) has += " hedgehogs";
   if (board.HasAnteater()) has += " anteaters";
   out << "has:" << (has.empty() ? " nothing special" : has) << "\n";
-  for (const std::string& note : PieceMismatches(*loaded.record)) {
-    out << "note: " << note << "\n";
-  }
   out << BoardDrawing::Legend();
   return 0;
 }
 
-int Play(std::vector<std::string> args, std::ostream& out) {
+int Play(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   if (args.size() < 3) {
     throw ToolInputError("play needs a level file, a level index and moves");
   }
   const LoadedLevel loaded = Load(args, "play");
+  if (ReportRefusal(loaded.index, *loaded.record, err)) {
+    return 1;
+  }
   const std::vector<eMove> moves = ToolInput::ParseMoves({args.begin() + 2, args.end()});
   Board board(SilentBoardListener::Shared());
   board.LoadLevel(*loaded.record, 0);

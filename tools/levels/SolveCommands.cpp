@@ -112,6 +112,7 @@ int Solve(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     indices.push_back(ToolInput::ParseLevelIndex(document, args[i]));
   }
   bool anyInvalid = false;
+  bool anyRefused = false;
   if (args.size() == 1) {
     for (int i = 0; i < document.Count(); ++i) {
       indices.push_back(i);
@@ -119,15 +120,19 @@ int Solve(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   }
   for (const int index : indices) {
     const LevelRecord* level = document.Level(index);
+    out.flush();
     if (level == nullptr) {
-      out.flush();
       err << "pairadise-levels: " << document.LevelError(index) << "\n";
       anyInvalid = true;
       continue;
     }
+    if (ReportRefusal(index, *level, err)) {
+      anyRefused = true;
+      continue;
+    }
     out << SolveLine(index, solver.Solve(*level)) << "\n";
   }
-  return anyInvalid ? 2 : 0;
+  return anyInvalid ? 2 : anyRefused ? 1 : 0;
 }
 
 int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
@@ -149,6 +154,7 @@ int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   int ok = 0;
   int failing = 0;
   std::vector<std::string> invalid;
+  std::vector<std::string> refused;
   for (int index = 0; index < document.Count(); ++index) {
     std::vector<std::string> faults;
     const LevelRecord* level = document.Level(index);
@@ -176,6 +182,10 @@ int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
       }
       for (const std::string& mismatch : PieceMismatches(*level)) {
         faults.push_back(mismatch);
+      }
+      const std::string refusal = LevelRefusal(index, *level);
+      if (!refusal.empty()) {
+        refused.push_back(refusal);
       }
       if (templates) {
         for (const std::string& decoration : templates->Faults(*level, index)) {
@@ -208,6 +218,9 @@ int Check(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   out.flush();
   for (const std::string& error : invalid) {
     err << "pairadise-levels: " << error << "\n";
+  }
+  for (const std::string& refusal : refused) {
+    err << "pairadise-levels: " << refusal << "\n";
   }
   if (!invalid.empty()) {
     return 2;
