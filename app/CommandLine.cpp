@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
+#include "core/generator/CalendarDay.h"
+#include "core/generator/ProvenLevels.h"
 #include "progress/Globals.h"
 #include "screen/GameScene.h"
 
@@ -58,7 +61,18 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         matched = true;
       }
     }
-    const bool takesValue = argument == "--frames" || argument == "--level" || argument == "--size" ||
+    if (argument == "--daily") {
+      // The day is optional: a next argument that is an option of its own means today.
+      const bool dayGiven = i + 1 < arguments.size() && !arguments[i + 1].starts_with("-");
+      const std::string day = dayGiven ? arguments[++i] : std::string();
+      if (dayGiven && !CalendarDay::Parse(day)) {
+        return {std::nullopt, "option --daily needs a day YYYY-MM-DD from 2000-01-01 on, not \"" + day + "\""};
+      }
+      options.daily = day;
+      continue;
+    }
+    const bool takesValue = argument == "--frames" || argument == "--endless" || argument == "--level" ||
+                            argument == "--size" ||
                             std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
                                         [&](const ValueOption& o) { return argument == o.name; });
     if (takesValue) {
@@ -86,6 +100,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         options.level = *level;
       }
+      if (argument == "--endless") {
+        const std::optional<int> number = WholeNumber(value);
+        if (!number || *number < ProvenLevels::FIRST_ENDLESS) {
+          return {std::nullopt,
+                  "option --endless needs a number of the endless road, 1 or more, not \"" + value + "\""};
+        }
+        options.endless = *number;
+      }
       if (argument == "--size") {
         const std::size_t by = value.find('x');
         const std::optional<int> width = by == std::string::npos ? std::nullopt : WholeNumber(value.substr(0, by));
@@ -111,15 +133,22 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   if (options.fullscreen && options.windowed) {
     return {std::nullopt, "--fullscreen and --windowed cannot be used together"};
   }
-  if (options.level && !options.scene.empty() && options.scene != GAME_SCENE) {
-    return {std::nullopt, "--level plays a level in the \"" + std::string(GAME_SCENE) +
-                              "\" scene and cannot be used with --scene " + options.scene};
+  const std::pair<bool, const char*> plays[] = {{options.level.has_value(), "--level"},
+                                                {options.daily.has_value(), "--daily"},
+                                                {options.endless.has_value(), "--endless"},
+                                                {!options.code.empty(), "--code"}};
+  const char* played = nullptr;
+  for (const auto& [given, name] : plays) {
+    if (!given) {
+      continue;
+    }
+    if (played != nullptr) {
+      return {std::nullopt, std::string(played) + " and " + name + " cannot be used together"};
+    }
+    played = name;
   }
-  if (!options.code.empty() && options.level) {
-    return {std::nullopt, "--code and --level each choose the level to play and cannot be used together"};
-  }
-  if (!options.code.empty() && !options.scene.empty() && options.scene != GAME_SCENE) {
-    return {std::nullopt, "--code plays a level in the \"" + std::string(GAME_SCENE) +
+  if (played != nullptr && !options.scene.empty() && options.scene != GAME_SCENE) {
+    return {std::nullopt, std::string(played) + " plays a level in the \"" + std::string(GAME_SCENE) +
                               "\" scene and cannot be used with --scene " + options.scene};
   }
   if (!options.screenshotFile.empty() && options.frames == 0) {
@@ -135,6 +164,9 @@ std::string CommandLineHelp() {
          "  --scene NAME        start in the named scene instead of the start-up scene\n"
          "  --level N           play level N (0..62, world x 21 + level), whatever the save says\n"
          "  --code CODE         play the level of a level code, proven first\n"
+         "  --daily [DAY]       play the puzzle of the day DAY (YYYY-MM-DD, today or before;\n"
+         "                      today's without DAY)\n"
+         "  --endless N         play number N of the endless road (1 and up, once N - 1 is won)\n"
          "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
          "  --windowed          start in a window\n"
          "  --content DIR       read the game's content from DIR\n"

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SafeArea.h"
 #include "engine/debug/DebugDraw.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
@@ -73,6 +75,9 @@ int Run(const std::vector<std::string>& arguments) {
   }
   ApplySettings(options);
   Engine::Localization::UseDeviceLanguage();
+  if (std::getenv("PAIRADISE_SAFE_AREA") != nullptr && !Engine::SafeArea::SetFromEnvironment()) {
+    Engine::Log::Warning("PAIRADISE_SAFE_AREA is not four numbers \"top,right,bottom,left\"; it is ignored");
+  }
 
   // Owned until the game loop takes it over: in the browser the loop outlives main().
   auto runtime = std::make_unique<Engine::Runtime>();
@@ -94,14 +99,23 @@ int Run(const std::vector<std::string>& arguments) {
   Engine::DebugDraw::SetEnabled(options.debugDraw);
   // A level asked for on the command line opens in the game scene; otherwise the game
   // starts as a player meets it, with the start-up scene handing over to the menu.
+  const bool playsLevel = options.level || options.daily || options.endless;
   const std::string scene = !options.scene.empty() ? options.scene
-                            : options.level        ? std::string(GAME_SCENE)
+                            : playsLevel           ? std::string(GAME_SCENE)
                                                    : std::string(STARTUP_SCENE);
   if (!runtime->HasScene(scene)) {
     std::fprintf(stderr, "pairadise: there is no scene \"%s\"\n", scene.c_str());
     return 2;
   }
-  if (const int level = options.level.value_or(0); scene == GAME_SCENE && !ChooseStartLevel(level)) {
+  const std::string generatedProblem = options.daily     ? ChooseDaily(*options.daily)
+                                      : options.endless ? ChooseEndless(*options.endless)
+                                                        : std::string();
+  if (!generatedProblem.empty()) {
+    std::fprintf(stderr, "pairadise: %s\n", generatedProblem.c_str());
+    return 2;
+  }
+  const bool generated = options.daily || options.endless;
+  if (const int level = options.level.value_or(0); scene == GAME_SCENE && !generated && !ChooseStartLevel(level)) {
     std::fprintf(stderr, "pairadise: level %d cannot be played\n", level);
     return 2;
   }

@@ -53,7 +53,7 @@ function(pairadise_web_app target)
     -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=0
     -sEXPORTED_RUNTIME_METHODS=FS
-    -sEXPORTED_FUNCTIONS=_main,_pairadise_press_back
+    -sEXPORTED_FUNCTIONS=_main,_pairadise_press_back,_pairadise_set_safe_area
     # SDL's audio calls these helpers of emscripten's library without asking for them.
     # (named in a file: a dollar sign does not survive the build tool's shell)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PAIRADISE_WEB_DIR}/sdl-library-functions.json")

@@ -172,6 +172,9 @@ void GameField::SetMatching() {
 }
 
 void GameField::SetAchievement(int aAchievement) {
+  if (!_gameController->CountsForAchievements()) {
+    return;
+  }
   // An achievement is a reward on the side: whatever goes wrong with it is logged, and the
   // level goes on.
   try {

@@ -57,6 +57,8 @@ class GameScreenServices {
   virtual void OnLost() = 0;
   // An in-play event reached an achievement waiting to be shown; nothing when none waits.
   virtual void ShowAchievement() = 0;
+  // Whether play here feeds the achievements; generated levels do not.
+  virtual bool CountsForAchievements() const { return true; }
 
  protected:
   GameScreenServices();

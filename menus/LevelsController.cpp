@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/UiTree.h"
 #include "lib/easing/EasingFunctions.h"
 #include "menus/LevelButton.h"
@@ -144,31 +145,41 @@ void LevelsController::CreateSigns() {
     (*it)->Object().SetSiblingIndex(Engine::Random::Range(0, LEVELS_PER_WORLD));
   }
   LayOutSigns();
-  LinkRowEnds();
 }
 
 void LevelsController::LayOutSigns() {
+  _signsUpright = (Engine::ShapeLayout::CurrentShape() == Engine::ScreenShape::Upright);
+  const int columns = _signsUpright ? UPRIGHT_COLUMNS : COLUMNS;
+  const int rows = LEVELS_PER_WORLD / columns;
+  const float rowStep = _signsUpright ? UPRIGHT_ROW_STEP : ROW_STEP;
   for (LevelButton* sign : _signs) {
-    const int row = sign->Id() / COLUMNS;
-    const int column = sign->Id() % COLUMNS;
-    const Engine::Vec2 home{static_cast<float>(column - COLUMNS / 2) * COLUMN_STEP,
-                            static_cast<float>(ROWS / 2 - row) * ROW_STEP};
+    const int row = sign->Id() / columns;
+    const int column = sign->Id() % columns;
+    const Engine::Vec2 home{static_cast<float>(column - columns / 2) * COLUMN_STEP,
+                            static_cast<float>(rows / 2 - row) * rowStep};
     if (auto* rect = sign->Object().GetComponent<Engine::RectTransform>()) {
       rect->SetAnchoredPosition(home);
     }
     sign->SetSavedPosition(home);
   }
+  LinkRowEnds(columns);
 }
 
 // Reading order for the keys: the end of a row goes on to the next one.
-void LevelsController::LinkRowEnds() {
+void LevelsController::LinkRowEnds(int columns) {
   auto button = [this](int id) -> Engine::Button* {
     const auto sign = std::find_if(_signs.begin(), _signs.end(), [id](LevelButton* s) { return s->Id() == id; });
     return sign != _signs.end() ? (*sign)->GetButton() : nullptr;
   };
-  for (int row = 0; row + 1 < ROWS; ++row) {
-    Engine::Button* rowEnd = button(row * COLUMNS + COLUMNS - 1);
-    Engine::Button* nextStart = button((row + 1) * COLUMNS);
+  for (LevelButton* sign : _signs) {
+    if (Engine::Button* signButton = sign->GetButton()) {
+      signButton->SetNavigation(Engine::FocusDirection::Right, nullptr);
+      signButton->SetNavigation(Engine::FocusDirection::Left, nullptr);
+    }
+  }
+  for (int row = 0; row + 1 < LEVELS_PER_WORLD / columns; ++row) {
+    Engine::Button* rowEnd = button(row * columns + columns - 1);
+    Engine::Button* nextStart = button((row + 1) * columns);
     if (rowEnd != nullptr && nextStart != nullptr) {
       rowEnd->SetNavigation(Engine::FocusDirection::Right, nextStart);
       nextStart->SetNavigation(Engine::FocusDirection::Left, rowEnd);
@@ -240,6 +251,12 @@ void LevelsController::ShowWorldName() {
 }
 
 void LevelsController::Update() {
+  if (_signsUpright != (Engine::ShapeLayout::CurrentShape() == Engine::ScreenShape::Upright)) {
+    LayOutSigns();
+    if (_state == eLevelsState::IDLE) {
+      PlaceSigns(1.0f);
+    }
+  }
   if (NoteShown() && !_noteFade) {
     _noteTime += Engine::Time::DeltaTime();
     if (_noteTime >= NOTE_TIME) {

@@ -46,6 +46,9 @@ class LevelsController : public Engine::Component {
   static constexpr int ROWS = 3;
   static constexpr int COLUMNS = 7;
   static constexpr int LEVELS_PER_WORLD = ROWS * COLUMNS;
+  // An upright screen shows the signs in 7 rows of 3.
+  static constexpr int UPRIGHT_COLUMNS = 3;
+  static constexpr float UPRIGHT_ROW_STEP = 110.0f;
   // The signs' scale when gathered in the centre.
   static constexpr float GATHERED_SCALE = 0.4f;
   // Reference pixels the resting world icon wobbles by, at most, on each axis.
@@ -115,8 +118,9 @@ class LevelsController : public Engine::Component {
   float Tick();
   void CreateSigns();
   // Rows of 7 around the group's centre, the first on top.
+  // Gives each sign its home in the grid of the screen's shape.
   void LayOutSigns();
-  void LinkRowEnds();
+  void LinkRowEnds(int columns);
   void SetupSigns();
   void PlaceSigns(float p);
   void ShowWorldIcon(float p, Engine::Vec2 wobble);
@@ -134,6 +138,7 @@ class LevelsController : public Engine::Component {
   int _nextWorld = 0;
   eLevelsState _state = eLevelsState::OUT;
   float _time = 0.0f;
+  bool _signsUpright = false;  // the signs' homes are those of the upright grid
   Engine::Ref<Engine::AudioSource> _audioSource;
   bool _leaving = false;
   Engine::TweenHandle _fade;

@@ -23,7 +23,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/Toggle.h"
 #include "lib/easing/EasingFunctions.h"
 #include "lib/utils/Yielders.h"
@@ -192,19 +194,36 @@ bool MenuController::BuildAchievementRow() {
     _achievementRowsBuilt = defs.size();
     return false;
   }
-  // Rows hang from the top of the list, one under the other.
-  if (auto* rect = row->GetComponent<Engine::RectTransform>()) {
-    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetAnchoredPosition({0.0f, -static_cast<float>(i) * ACHIEVEMENT_ROW_PITCH});
-  }
   const AchievementSave* stats = Globals::Instance().GetAchievementStats(static_cast<int>(i));
   if (auto* item = row->GetComponent<AchievementItem>()) {
     item->SetAchievement(defs[i], stats != nullptr && stats->unlocked, _setup.achievementDisabled);
   }
-  const Engine::Vec2 size = _setup.achievementsPanel->SizeDelta();
-  _setup.achievementsPanel->SetSizeDelta({size.x, static_cast<float>(i + 1) * ACHIEVEMENT_ROW_PITCH});
+  PlaceAchievementRows();
   return true;
+}
+
+void MenuController::PlaceAchievementRows() {
+  if (_setup.achievementsPanel == nullptr) {
+    return;
+  }
+  _rowsUpright = (Engine::ShapeLayout::CurrentShape() == Engine::ScreenShape::Upright);
+  const float pitch = _rowsUpright ? UPRIGHT_ACHIEVEMENT_ROW_PITCH : ACHIEVEMENT_ROW_PITCH;
+  const Engine::SceneObject& list = _setup.achievementsPanel->Object();
+  for (std::size_t i = 0; i < list.ChildCount(); ++i) {
+    if (auto* rect = list.Child(i).GetComponent<Engine::RectTransform>()) {
+      rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+      rect->SetPivot({0.5f, 1.0f});
+      rect->SetAnchoredPosition({0.0f, -static_cast<float>(i) * pitch});
+    }
+  }
+  const Engine::Vec2 size = _setup.achievementsPanel->SizeDelta();
+  _setup.achievementsPanel->SetSizeDelta({size.x, static_cast<float>(list.ChildCount()) * pitch});
+  // An arrow key scrolls the list by one row.
+  if (const Engine::SceneObject* view = list.Parent()) {
+    if (auto* scroll = view->GetComponent<Engine::ScrollView>()) {
+      scroll->SetStep(pitch);
+    }
+  }
 }
 
 void MenuController::BuildAchievementList() {
@@ -347,6 +366,9 @@ void MenuController::Update() {
     BuildAchievementRow();
   }
   _started = true;
+  if (_rowsUpright != (Engine::ShapeLayout::CurrentShape() == Engine::ScreenShape::Upright)) {
+    PlaceAchievementRows();
+  }
   if (InfoPanelShown() && !ControlsShown() && ClosePressed() && !PressOpensControls()) {
     CloseInfo();
   }

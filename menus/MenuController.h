@@ -50,6 +50,8 @@ class MenuController : public Engine::Component {
   static constexpr float INFO_CLOSE_DELAY = 0.1f;
   // Reference pixels from one trophy row's top to the next one's.
   static constexpr float ACHIEVEMENT_ROW_PITCH = 124.0f;
+  // The rows of an upright screen are narrower and taller, their texts larger.
+  static constexpr float UPRIGHT_ACHIEVEMENT_ROW_PITCH = 196.0f;
 
   // What the scene builds and hands over: the panels and their controls, the title's
   // parts, the list's parent, the achievement texts and pictures, the sounds and the
@@ -122,6 +124,8 @@ class MenuController : public Engine::Component {
   void OfferContinue();
   void LeaveFor(const char* scene);
   bool BuildAchievementRow();
+  // Hangs the rows made so far one under the other at the pitch of the screen's shape.
+  void PlaceAchievementRows();
   void BuildAchievementList();
   void StartEntrance();
   void PlayTitleIntro();
@@ -145,6 +149,7 @@ class MenuController : public Engine::Component {
   bool _closingInfo = false;
   bool _leaving = false;
   bool _started = false;  // the menu's first frame is over
+  bool _rowsUpright = false;  // the rows stand at the upright pitch
   std::size_t _achievementRowsBuilt = 0;
   Engine::TweenHandle _playPopTween;
   Engine::TweenHandle _playBounceTween;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapeLayout.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void WorldIcon::Awake() {
   _rect = Object().GetComponent<Engine::RectTransform>();
   _image = Object().GetComponent<Engine::Image>();
   _button = Object().GetComponent<Engine::Button>();
+  _layout = Object().GetComponent<Engine::ShapeLayout>();
   if (Engine::RectTransform* rect = _rect.Get()) {
     _savePosition = rect->AnchoredPosition();
   }
@@ -54,10 +56,15 @@ void WorldIcon::Update() {
   _shakeTime += Engine::Time::DeltaTime();
   if (_shakeTime >= SHAKE_TIME) {
     _shakeTime = -1.0f;
-    rect->SetAnchoredPosition(_savePosition);
+    rect->SetAnchoredPosition(SavedPosition());
     return;
   }
   const float fade = 1.0f - _shakeTime / SHAKE_TIME;
   const float swing = std::sin(2.0f * std::numbers::pi_v<float> * SHAKE_RATE * _shakeTime);
-  rect->SetAnchoredPosition(_savePosition + Engine::Vec2{SHAKE_PIXELS * fade * swing, 0.0f});
+  rect->SetAnchoredPosition(SavedPosition() + Engine::Vec2{SHAKE_PIXELS * fade * swing, 0.0f});
+}
+
+Engine::Vec2 WorldIcon::SavedPosition() const {
+  const Engine::ShapeLayout* layout = _layout.Get();
+  return layout != nullptr ? layout->HomePosition() : _savePosition;
 }

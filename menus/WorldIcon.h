@@ -14,6 +14,7 @@ class Image;
 class Label;
 class RectTransform;
 class SceneObject;
+class ShapeLayout;
 }  // namespace Engine
 
 class WorldIcon : public Engine::Component {
@@ -22,7 +23,8 @@ class WorldIcon : public Engine::Component {
   static constexpr float SHAKE_PIXELS = 12.0f;   // reference pixels, at the start
   static constexpr float SHAKE_RATE = 7.0f;      // to and fro, times a second
 
-  Engine::Vec2 SavedPosition() const { return _savePosition; }
+  // Where the layout of the screen's shape puts it.
+  Engine::Vec2 SavedPosition() const;
   Engine::Image* Image() const { return _image.Get(); }
   Engine::RectTransform* Rect() const { return _rect.Get(); }
   Engine::Button* GetButton() const { return _button.Get(); }
@@ -41,6 +43,7 @@ class WorldIcon : public Engine::Component {
   Engine::Ref<Engine::Image> _image;
   Engine::Ref<Engine::RectTransform> _rect;
   Engine::Ref<Engine::Button> _button;
+  Engine::Ref<Engine::ShapeLayout> _layout;
   Engine::Ref<Engine::Label> _count;
   Engine::Ref<Engine::SceneObject> _star;
   Engine::Ref<Engine::SceneObject> _lock;

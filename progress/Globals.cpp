@@ -37,6 +37,7 @@ void Globals::Awake() {
   // A new run goes on from the level played last, where the level selection opens.
   if (const int last = LastLoadedLevel(); last >= 0 && last < LEVELS_COUNT) {
     _levelIndex = last;
+    _levelSource = LevelSource::Shipped(last);
   }
   const std::optional<std::string> text = Engine::Resources::Text(_levels);
   _levelsJSON = LevelDocument::Parse(text ? *text : std::string());
@@ -48,8 +49,17 @@ void Globals::Awake() {
 
 void Globals::SetLevelIndexToLoad(int index) {
   _levelIndex = index;
+  _levelSource = LevelSource::Shipped(index);
   if (index >= 0 && index < LEVELS_COUNT && _saveGame != nullptr && _saveGame->SaveGameData() != nullptr) {
     SetLastLoadedLevel(index);
+  }
+}
+
+void Globals::SetLevelSourceToLoad(const LevelSource& source) {
+  if (source.Generated()) {
+    _levelSource = source;
+  } else {
+    SetLevelIndexToLoad(source.number);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/LevelDocument.h"
 #include "engine/core/Event.h"
 #include "lib/Singleton.h"
+#include "progress/LevelSource.h"
 #include "progress/SaveGame.h"
 
 class Globals : public Lib::Singleton::Singleton<Globals> {
@@ -33,6 +34,11 @@ class Globals : public Lib::Singleton::Singleton<Globals> {
   // lastLoadedLevel, so that a new run starts from it (written with the next save).
   int LevelIndexToLoad() const { return _levelIndex; }
   void SetLevelIndexToLoad(int index);
+  // Where the level the game screen is to load comes from: the shipped level above, unless a
+  // generated one was chosen since. A shipped source is the same as SetLevelIndexToLoad; a
+  // generated one leaves the shipped index (and the save) as it was.
+  const LevelSource& LevelSourceToLoad() const { return _levelSource; }
+  void SetLevelSourceToLoad(const LevelSource& source);
   bool ResetRestartAchievement() const { return _resetRestartAchievement; }
   void SetResetRestartAchievement(bool reset) { _resetRestartAchievement = reset; }
 
@@ -72,6 +78,7 @@ class Globals : public Lib::Singleton::Singleton<Globals> {
   SaveGameData& Record() const { return *_saveGame->SaveGameData(); }
 
   int _levelIndex = 0;
+  LevelSource _levelSource;
   std::string _levels = LEVELS_RESOURCE;
   bool _clearSavedData = false;
   LevelDocument _levelsJSON;

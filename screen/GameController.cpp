@@ -18,6 +18,7 @@
 #include "field/Layers.h"
 #include "field/MoveHistory.h"
 #include "lib/particles/SpriteParticlesEmitter.h"
+#include "progress/DailyFile.h"
 #include "progress/Globals.h"
 #include "progress/MusicPlayer.h"
 #include "scenery/Sky.h"
@@ -38,6 +39,16 @@ constexpr const char* MUSIC_PREFIX = "music/Music";
 constexpr const char* WORLD_NAME_KEY = "world.";
 constexpr const char* LEVEL_TEXT = "game.level";
 constexpr const char* LEVEL_NUMBER_TEXT = "game.level_number";
+constexpr const char* DAILY_NAME_TEXT = "game.daily_name";
+constexpr const char* ENDLESS_NAME_TEXT = "game.endless_name";
+constexpr const char* GENERATED_LEVEL_TEXT = "game.generated_level";
+
+// A generated level is named by its day or its number on the road.
+std::string GeneratedName(const LevelSource& source) {
+  return source.kind == LevelSource::eKind::DAILY
+             ? Engine::Localization::Format(DAILY_NAME_TEXT, {source.Day().ToString()})
+             : Engine::Localization::Format(ENDLESS_NAME_TEXT, {std::to_string(source.number)});
+}
 
 }  // namespace
 
@@ -62,9 +73,10 @@ void GameController::Start() {
     Achievements::Instance().ResetProperty(Achievements::PROPERTY_RESTART_20);
   }
   globals.SetResetRestartAchievement(true);
-  const int levelIndex = globals.LevelIndexToLoad();
-  _world = levelIndex / LEVELS_PER_WORLD;
-  _level = levelIndex % LEVELS_PER_WORLD;
+  _source = globals.LevelSourceToLoad();
+  const std::optional<PlayableLevel> level = MakePlayableLevel(_source);
+  _world = level ? level->world : 0;
+  _level = _source.Generated() ? 0 : _source.number % LEVELS_PER_WORLD;
   _sfx = SoundEffects::Load();
   _levelStats.OnMinMovesChange.Add(this, &GameController::ShowMinMoves);
   _levelStats.OnMovesChange.Add(this, &GameController::ShowMoves);
@@ -73,7 +85,9 @@ void GameController::Start() {
   _undoAndHint->Configure(*this, _setup.gameGUI, MoveHistory::RunWide());
   _resume = &Object().AddComponent<ResumeKeeper>();
   _resume->Configure(*this, MoveHistory::RunWide());
-  LoadLevel(levelIndex);
+  if (level) {
+    LoadLevel(level->record);
+  }
   if (_setup.dialogPause != nullptr) {
     _setup.dialogPause->SetActions({[this] { PlaySound(SFX_MENU_CLICK); }, [this] { PlayMusic(); },
                                     [this] { StopMusic(); }});
@@ -101,17 +115,18 @@ void GameController::BindGuiButton(const char* name, std::function<void()> press
   }
 }
 
-void GameController::LoadLevel(int levelIndex) {
-  const LevelRecord* record = Globals::Instance().LevelJSON(levelIndex);
-  if (record == nullptr) {
-    return;
-  }
+void GameController::LoadLevel(const LevelRecord& record) {
   _levelStats.SetMoves(0);
-  _levelStats.SetMinMoves(record->moves);
-  _levelSolution = record->solution;
-  _gameField->LoadLevel(*record);
-  _undoAndHint->BeginLevel(levelIndex);
-  _resume->BeginLevel(levelIndex);
+  _levelStats.SetMinMoves(record.moves);
+  _levelSolution = record.solution;
+  _gameField->LoadLevel(record);
+  _undoAndHint->BeginLevel(_source.Key());
+  if (_source.Generated()) {
+    // The resume file names shipped levels alone; starting another level forgets it.
+    _resume->Forget();
+  } else {
+    _resume->BeginLevel(_source.number);
+  }
   for (const std::string& name : _setup.backgrounds[static_cast<std::size_t>(_world)]) {
     Engine::Templates::Instantiate(name, _layers->Background());
   }
@@ -135,14 +150,16 @@ void GameController::Update() {
   }
   if (!DialogVisible()) {
     field.UpdateField();
-    Achievements& achievements = Achievements::Instance();
     const float frame = Engine::Time::DeltaTime();
-    achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_30MIN, frame);
-    achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_2HOD, frame);
-    if (achievements.CheckBatchAchievement(Achievements::PROPTAG_GAME_TIME)) {
-      achievements.Save();
-      Globals::Instance().Save();
-      ShowAchievement();
+    if (CountsForAchievements()) {
+      Achievements& achievements = Achievements::Instance();
+      achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_30MIN, frame);
+      achievements.AddPropertyValue(Achievements::PROPERTY_PLAY_2HOD, frame);
+      if (achievements.CheckBatchAchievement(Achievements::PROPTAG_GAME_TIME)) {
+        achievements.Save();
+        Globals::Instance().Save();
+        ShowAchievement();
+      }
     }
     _levelStats.AddLevelTime(frame);
   }
@@ -217,10 +234,15 @@ void GameController::OnWin() {
   _resume->Forget();
   ShowGameGui(false);
   const int stars = _levelStats.CalculateStars();
-  const bool firstTime = LevelProgress::SaveStars(LevelIndex(), stars);
-  CheckAchievements(firstTime);
-  LevelProgress::UnlockNextLevel(LevelProgress::GetNextLevel(LevelIndex()));
-  SaveProgress();
+  if (_source.Generated()) {
+    // The day's or the road's own record; the shipped levels' table stays as it was.
+    DailyFile::Instance().RecordWin(_source, stars, _levelStats.Moves());
+  } else {
+    const bool firstTime = LevelProgress::SaveStars(LevelIndex(), stars);
+    CheckAchievements(firstTime);
+    LevelProgress::UnlockNextLevel(LevelProgress::GetNextLevel(LevelIndex()));
+    SaveProgress();
+  }
   StartWinSequence(stars);
   PlaySound(SFX_LEVEL_END);
 }
@@ -249,12 +271,16 @@ void GameController::ShowMinMoves(int minMoves) {
 void GameController::ShowLevelName() {
   const std::string world = Engine::Localization::Text(WORLD_NAME_KEY + std::to_string(_world));
   const std::string number = std::to_string(_level + 1);
+  const bool generated = _source.Generated();
+  const std::string name =
+      generated ? GeneratedName(_source) : Engine::Localization::Format(LEVEL_NUMBER_TEXT, {number});
   if (_setup.levelName != nullptr) {
-    _setup.levelName->SetText(world + "\n" + Engine::Localization::Format(LEVEL_NUMBER_TEXT, {number}));
+    _setup.levelName->SetText(world + "\n" + name);
   }
   for (Engine::Label* label : {_setup.pauseLevelName, _setup.winLevelName}) {
     if (label != nullptr) {
-      label->SetText(Engine::Localization::Format(LEVEL_TEXT, {world, number}));
+      label->SetText(generated ? Engine::Localization::Format(GENERATED_LEVEL_TEXT, {world, name})
+                               : Engine::Localization::Format(LEVEL_TEXT, {world, number}));
     }
   }
 }

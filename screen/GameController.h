@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "field/GameScreenServices.h"
 #include "field/StaticItemArray.h"
+#include "progress/LevelSource.h"
 #include "screen/SoundEffects.h"
 #include "screen/SwipeHandler.h"
 
@@ -96,6 +98,9 @@ class GameController : public Engine::Component, public GameScreenServices {
   void OnWin() override;
   void OnLost() override;
   void ShowAchievement() override;
+  // The achievements count the shipped levels' play alone.
+  bool CountsForAchievements() const override { return !_source.Generated(); }
+  const LevelSource& Source() const { return _source; }
 
   // The in-game controls' buttons.
   void OnGuiPause();
@@ -123,7 +128,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void Update() override;
 
  private:
-  void LoadLevel(int levelIndex);
+  void LoadLevel(const LevelRecord& record);
   void ShowMoves(int moves);
   void ShowMinMoves(int minMoves);
   void ShowLevelName();
@@ -147,6 +152,8 @@ class GameController : public Engine::Component, public GameScreenServices {
   void CheckAchievements(bool firstTime);
   void DoOnGuiRestart();
   void StartWinSequence(int stars);
+  // The level the win dialog's "Next" plays; nothing after the last shipped level.
+  std::optional<LevelSource> NextLevelSource() const;
   // Fades to black beneath anchor (or where the overlay is) and loads sceneName; from then
   // on nothing gives the player input back on this screen.
   void Leave(const char* sceneName, Engine::Component* anchor, std::function<void()> beforeLoad = {});
@@ -165,6 +172,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   Engine::Routine FadeCo(float to, float time, std::function<void()> completion);
 
   Setup _setup;
+  LevelSource _source;
   int _world = 0;
   int _level = 0;
   LevelStats _levelStats;

@@ -3,6 +3,8 @@
 // every departure from the screen through the black overlay.
 #include <array>
 #include <exception>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "achievements/AchievementManager.h"
@@ -138,9 +140,11 @@ void GameController::DoOnGuiRestart() {
     return;
   }
   Achievements& achievements = Achievements::Instance();
-  achievements.AddPropertyValue(Achievements::PROPERTY_RESTART_10, 1.0f);
-  achievements.AddPropertyValue(Achievements::PROPERTY_RESTART_20, 1.0f);
-  const bool reached = achievements.CheckBatchAchievement(255);
+  if (CountsForAchievements()) {
+    achievements.AddPropertyValue(Achievements::PROPERTY_RESTART_10, 1.0f);
+    achievements.AddPropertyValue(Achievements::PROPERTY_RESTART_20, 1.0f);
+  }
+  const bool reached = CountsForAchievements() && achievements.CheckBatchAchievement(255);
   if (reached) {
     SaveProgress();
   }
@@ -165,6 +169,11 @@ void GameController::Leave(const char* sceneName, Engine::Component* anchor, std
 }
 
 void GameController::LoadScene(const char* sceneName) {
+  // Whatever leads back into play from another screen starts from the shipped levels.
+  if (std::string_view(sceneName) != GAME_SCENE) {
+    Globals& globals = Globals::Instance();
+    globals.SetLevelSourceToLoad(LevelSource::Shipped(globals.LevelIndexToLoad()));
+  }
   if (Engine::Scenes::Load(sceneName)) {
     return;
   }
@@ -202,9 +211,11 @@ void GameController::OnWinButton(const std::string& buttonName) {
       Leave(LEVELS_SCENE, nullptr);
     } else if (buttonName == "Replay") {
       Leave(GAME_SCENE, _setup.dialogCongrats);
+    } else if (_source.kind == LevelSource::eKind::DAILY) {
+      Leave(MENU_SCENE, nullptr);
     } else {
-      const int next = LevelProgress::GetNextLevel(LevelIndex());
-      if (next < 0) {
+      const std::optional<LevelSource> next = NextLevelSource();
+      if (!next) {
         DialogCongrats* congrats = _setup.dialogCongrats;
         Fade(DIM, FADE_TIME, {}, congrats);
         congrats->OnCloseCongrats.Remove(*this);
@@ -212,7 +223,7 @@ void GameController::OnWinButton(const std::string& buttonName) {
         congrats->PopIn();
         return;
       }
-      Globals::Instance().SetLevelIndexToLoad(next);
+      Globals::Instance().SetLevelSourceToLoad(*next);
       _leaving = true;
       Fade(1.0f, FADE_TIME, [] {
         if (Ads::AdvertDue()) {
@@ -226,6 +237,14 @@ void GameController::OnWinButton(const std::string& buttonName) {
       }, _setup.dialogCongrats);
     }
   });
+}
+
+std::optional<LevelSource> GameController::NextLevelSource() const {
+  if (_source.kind == LevelSource::eKind::ENDLESS) {
+    return LevelSource::Endless(_source.number + 1);
+  }
+  const int next = LevelProgress::GetNextLevel(LevelIndex());
+  return next < 0 ? std::nullopt : std::optional<LevelSource>(LevelSource::Shipped(next));
 }
 
 void GameController::OnCongratsClose() {

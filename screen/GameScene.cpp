@@ -76,7 +76,7 @@ void AddEmitter(SceneObject& object, int capacity) {
 }  // namespace
 
 void BuildGameScene() {
-  BuildCamera();
+  BuildCamera(CameraSize::eUprightFit::BOARD);
 
   // The layers in draw order: what the board stands on, the board, its effects, the sky.
   SceneObject& background = SceneObject::Create("Background");

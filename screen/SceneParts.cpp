@@ -6,11 +6,11 @@
 
 namespace SceneParts {
 
-void BuildCamera() {
+void BuildCamera(CameraSize::eUprightFit uprightFit) {
   Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
   camera.SetLocalPosition({0, 0, -10});
   camera.AddComponent<Engine::Camera>().SetOrthographicSize(Engine::Camera::DEFAULT_HALF_HEIGHT);
-  camera.AddComponent<CameraSize>();
+  camera.AddComponent<CameraSize>().SetUprightFit(uprightFit);
 }
 
 Engine::SceneObject& Canvas(const char* name, int order) {

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "screen/CameraSize.h"
 
 namespace SceneParts {
 
 // The main camera, fitted to the screen's shape.
-void BuildCamera();
+void BuildCamera(CameraSize::eUprightFit uprightFit = CameraSize::eUprightFit::FRAME);
 
 // A canvas drawn at a sorting order among the screen's canvases.
 Engine::SceneObject& Canvas(const char* name, int order);

@@ -16,7 +16,9 @@
 #include "engine/ui/NoScreenFocus.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFit.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -38,6 +40,8 @@ void RegisterEngineComponents() {
   ComponentFactory::Register<ScrollView>("ScrollView");
   ComponentFactory::Register<Slider>("Slider");
   ComponentFactory::Register<NoScreenFocus>("NoScreenFocus");
+  ComponentFactory::Register<ShapeLayout>("ShapeLayout");
+  ComponentFactory::Register<SafeAreaFit>("SafeAreaFit");
   ComponentFactory::Register<Animator>("Animator");
   ComponentFactory::Register<AudioSource>("AudioSource");
   ComponentFactory::Register<MusicSource>("MusicSource");

@@ -66,6 +66,12 @@ void ConfigFields::String(std::string_view name, const std::function<void(const 
   }
 }
 
+void ConfigFields::Members(std::string_view name, const std::function<void(const nlohmann::json&)>& apply) {
+  if (const nlohmann::json* value = Find(name)) {
+    value->is_object() ? apply(*value) : Error(name, "must be an object of members");
+  }
+}
+
 void ConfigFields::Vector2(std::string_view name, const std::function<void(Vec2)>& apply) {
   const nlohmann::json* value = Find(name);
   if (value == nullptr) {

@@ -27,6 +27,8 @@ class ConfigFields {
   void Float(std::string_view name, const std::function<void(float)>& apply);
   void String(std::string_view name, const std::function<void(const std::string&)>& apply);
   void Vector2(std::string_view name, const std::function<void(Vec2)>& apply);
+  // A JSON object of members of its own, read by apply.
+  void Members(std::string_view name, const std::function<void(const nlohmann::json&)>& apply);
   // [r,g,b] or [r,g,b,a], each 0..1.
   void Colour(std::string_view name, const std::function<void(Color)>& apply);
   // A sorting layer given by name ("Items") or by id (4).

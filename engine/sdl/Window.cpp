@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/SafeArea.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/sdl/FirstFramePictures.h"
@@ -469,6 +470,13 @@ ScreenSize Window::DrawableSize() const {
   return impl_->Drawable();
 }
 
+float Window::PixelDensity() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(impl_->window, &width, &height);
+  return width > 0 ? static_cast<float>(impl_->Drawable().width) / static_cast<float>(width) : 1.0f;
+}
+
 void Window::ToggleFullscreen() {
   impl_->DropSurfacePainter();
   impl_->fullscreen = !impl_->fullscreen;
@@ -500,6 +508,7 @@ bool GameLoop::Step() {
     return false;
   }
   runtime_.SetScreenSize(window_.DrawableSize());
+  SafeArea::SetPixelDensity(window_.PixelDensity());
   const double now = window_.NowSeconds();
   runtime_.Step(static_cast<float>(now - last_));
   last_ = now;

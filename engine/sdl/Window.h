@@ -45,6 +45,8 @@ class Window {
   // Sleeps until an event arrives or the time is up.
   void WaitForEvents(double seconds);
   ScreenSize DrawableSize() const;
+  // Drawn pixels per window pixel across (2 on a double-density display).
+  float PixelDensity() const;
   void ToggleFullscreen();
   bool Fullscreen() const;
   double NowSeconds() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SafeArea.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ConfigFields.h"
 #include "engine/ui/PointerDispatcher.h"
@@ -27,8 +28,9 @@ bool InsideAnotherCanvas(const Canvas& canvas) {
 }  // namespace
 
 float Canvas::ScaleFor(ScreenSize screen) {
-  const float scale = std::min(static_cast<float>(screen.width) / REFERENCE_WIDTH,
-                               static_cast<float>(screen.height) / REFERENCE_HEIGHT);
+  const bool upright = IsUpright(screen);
+  const float scale = std::min(static_cast<float>(screen.width) / (upright ? UPRIGHT_REFERENCE_WIDTH : REFERENCE_WIDTH),
+                               static_cast<float>(screen.height) / (upright ? UPRIGHT_REFERENCE_HEIGHT : REFERENCE_HEIGHT));
   return scale > 0.0f ? scale : 1.0f;
 }
 
@@ -43,6 +45,16 @@ Vec2 Canvas::Size() const {
 UiRect Canvas::Rect() const {
   const Vec2 size = Size();
   return {size * -0.5f, size};
+}
+
+UiRect Canvas::SafeRect() const {
+  const UiRect whole = Rect();
+  const Insets insets = SafeArea::InScreenPixels();
+  const float toCanvas = 1.0f / Scale();
+  const Vec2 low{insets.left * toCanvas, insets.bottom * toCanvas};
+  const Vec2 high{insets.right * toCanvas, insets.top * toCanvas};
+  const Vec2 size{std::max(0.0f, whole.size.x - low.x - high.x), std::max(0.0f, whole.size.y - low.y - high.y)};
+  return {whole.min + low, size};
 }
 
 Vec2 Canvas::FromScreen(Vec2 pixels) const { return pixels * (1.0f / Scale()); }

@@ -24,7 +24,9 @@ Affine2D RectTransform::MatrixIn(const UiRect& parent) const {
   const Vec2 reference = Lerp(lowAnchor, highAnchor, pivot_);
   const Vec2 place = reference + anchoredPosition_;
   const SceneObject& object = Object();
-  return Affine2D::FromTransform({place.x, place.y, 0.0f}, object.LocalRotation(), object.LocalScale());
+  const Vec3 scale = object.LocalScale();
+  return Affine2D::FromTransform({place.x, place.y, 0.0f}, object.LocalRotation(),
+                                 {scale.x * layoutScale_, scale.y * layoutScale_, scale.z});
 }
 
 void RectTransform::Configure(const nlohmann::json& json) {

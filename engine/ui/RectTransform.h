@@ -46,6 +46,10 @@ class RectTransform : public Component {
   void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
   Vec2 AnchoredPosition() const { return anchoredPosition_; }
   void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
+  // A scale the screen's layout gives the object, on top of its local scale, which stays
+  // free for animations (a dialog's pop, a button's bounce).
+  float LayoutScale() const { return layoutScale_; }
+  void SetLayoutScale(float scale) { layoutScale_ = scale; }
 
   // This rectangle in its own space (the pivot at the origin), given the parent's.
   UiRect RectIn(const UiRect& parent) const;
@@ -61,6 +65,7 @@ class RectTransform : public Component {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{100.0f, 100.0f};
   Vec2 anchoredPosition_;
+  float layoutScale_ = 1.0f;
 };
 
 }  // namespace Engine

@@ -37,6 +37,28 @@ TEST(CommandLine, ACodeIsTakenAsGiven) {
   EXPECT_EQ(ParseCommandLine({}).options->code, "");
 }
 
+TEST(CommandLine, ADailyTakesADayOrMeansTodayAndTheEndlessRoadANumber) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<std::string> daily;
+    std::optional<int> endless;
+  } cases[] = {
+      {{"--daily", "2027-01-03"}, "2027-01-03", std::nullopt},
+      {{"--daily"}, "", std::nullopt},
+      {{"--daily", "--windowed"}, "", std::nullopt},
+      {{"--scene", "Game", "--daily", "2000-01-01"}, "2000-01-01", std::nullopt},
+      {{"--endless", "1"}, std::nullopt, 1},
+      {{"--endless", "250"}, std::nullopt, 250},
+  };
+  for (const auto& c : cases) {
+    const auto result = ParseCommandLine(c.arguments);
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->daily, c.daily);
+    EXPECT_EQ(result.options->endless, c.endless);
+  }
+  EXPECT_TRUE(ParseCommandLine({"--daily", "--windowed"}).options->windowed);
+}
+
 TEST(CommandLine, AScreenshotRunsOneFrameByDefault) {
   const auto result = ParseCommandLine({"--screenshot", "out.png"});
   ASSERT_TRUE(result.options);
@@ -72,10 +94,21 @@ TEST(CommandLine, RejectsBadInput) {
       {{"--level", "3", "--scene", "Gallery"},
        "--level plays a level in the \"Game\" scene and cannot be used with --scene Gallery"},
       {{"--code"}, "option --code needs a value"},
-      {{"--code", "EhBEBEmLKv", "--level", "3"},
-       "--code and --level each choose the level to play and cannot be used together"},
+      {{"--code", "EhBEBEmLKv", "--level", "3"}, "--level and --code cannot be used together"},
+      {{"--endless", "2", "--code", "EhBEBEmLKv"}, "--endless and --code cannot be used together"},
       {{"--code", "EhBEBEmLKv", "--scene", "Gallery"},
        "--code plays a level in the \"Game\" scene and cannot be used with --scene Gallery"},
+      {{"--daily", "2027-02-30"}, "option --daily needs a day YYYY-MM-DD from 2000-01-01 on, not \"2027-02-30\""},
+      {{"--daily", "1999-12-31"}, "option --daily needs a day YYYY-MM-DD from 2000-01-01 on, not \"1999-12-31\""},
+      {{"--daily", "today"}, "option --daily needs a day YYYY-MM-DD from 2000-01-01 on, not \"today\""},
+      {{"--daily", "2027-1-3"}, "option --daily needs a day YYYY-MM-DD from 2000-01-01 on, not \"2027-1-3\""},
+      {{"--endless", "0"}, "option --endless needs a number of the endless road, 1 or more, not \"0\""},
+      {{"--endless", "-4"}, "option --endless needs a number of the endless road, 1 or more, not \"-4\""},
+      {{"--endless", "3rd"}, "option --endless needs a number of the endless road, 1 or more, not \"3rd\""},
+      {{"--endless"}, "option --endless needs a value"},
+      {{"--daily", "--level", "3"}, "--level and --daily cannot be used together"},
+      {{"--endless", "2", "--daily", "2027-01-03"}, "--daily and --endless cannot be used together"},
+      {{"--daily", "--scene", "Menu"}, "--daily plays a level in the \"Game\" scene and cannot be used with --scene Menu"},
   };
   for (const Case& c : cases) {
     const auto result = ParseCommandLine(c.arguments);

@@ -38,7 +38,7 @@ TEST(Canvas, ScalesTheReferenceLayoutToShowAllOfIt) {
       {{2560, 1600}, 2.0f, {1280, 800}},   // high DPI: the same layout, twice as sharp
       {{1920, 1080}, 1.35f, {1422.22f, 800}},  // wider: room at the sides
       {{1024, 768}, 0.8f, {1280, 960}},    // squarer: room above and below
-      {{720, 1280}, 0.5625f, {1280, 2275.56f}},  // a phone held upright
+      {{720, 1280}, 1.125f, {640, 1137.78f}},  // a phone held upright: the upright frame, room above and below
   };
   for (const Case& c : cases) {
     HeadlessHost host(c.screen);

@@ -1,6 +1,7 @@
 // The level selection by keyboard and gamepad, and presses that come while the screen is
 // already on its way somewhere.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/menus/LevelsFixture.h"
@@ -85,6 +86,19 @@ TEST_F(LevelsKeysTest, ArrowsMoveInReadingOrderBetweenOpenSignsAndUpToTheWorlds)
   for (const Step& step : steps) {
     Tap(step.key);
     EXPECT_EQ(Focused(), step.expected()) << step.what << ", on " << NameOf(Focused());
+  }
+}
+
+// Upright, the signs stand in rows of 3, and the keys read them in those rows.
+TEST_F(LevelsKeysTest, OnAnUprightScreenTheArrowsReadTheRowsOfThree) {
+  Host().GetRuntime().SetScreenSize({390, 844});
+  OpenWorldOne(PER_WORLD + 1);
+  const std::vector<std::pair<Key, int>> steps = {
+      {Key::Right, 2}, {Key::Right, 3}, {Key::Left, 2}, {Key::Down, 5}, {Key::Down, 8}, {Key::Left, 7},
+  };
+  for (const auto& [key, id] : steps) {
+    Tap(key);
+    EXPECT_EQ(Focused(), SignButton(id)) << "expected sign " << id + 1 << ", on " << NameOf(Focused());
   }
 }
 

@@ -114,3 +114,34 @@ TEST_F(TrophyListTest, ThePanelOpenedAtOnceHoldsEveryRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows follow the screen as it turns: taller rows upright, each under the one before at
+// its own height, and an arrow key scrolls by one of them.
+TEST_F(TrophyListTest, TheRowsStandAtThePitchOfTheScreensShapeAndTheKeysScrollByOne) {
+  struct Shape {
+    Engine::ScreenSize screen;
+    float pitch;
+  };
+  const Shape shapes[] = {{{1280, 800}, MenuController::ACHIEVEMENT_ROW_PITCH},
+                          {{390, 844}, MenuController::UPRIGHT_ACHIEVEMENT_ROW_PITCH},
+                          {{1280, 800}, MenuController::ACHIEVEMENT_ROW_PITCH}};
+  MenuController& menu = OpenTrophies();
+  Engine::SceneObject& list = menu.Parts().achievementsPanel->Object();
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.screen.height);
+    host_.GetRuntime().SetScreenSize(shape.screen);
+    host_.Step(FRAME);
+    ASSERT_EQ(list.ChildCount(), static_cast<std::size_t>(Globals::ACHIEVEMENTS_COUNT));
+    for (std::size_t i = 0; i < list.ChildCount(); ++i) {
+      const auto* rect = list.Child(i).GetComponent<Engine::RectTransform>();
+      EXPECT_EQ(rect->AnchoredPosition().y, -static_cast<float>(i) * shape.pitch);
+      EXPECT_LE(rect->SizeDelta().y, shape.pitch) << "rows do not overlap";
+    }
+    EXPECT_EQ(menu.Parts().achievementsPanel->SizeDelta().y, static_cast<float>(list.ChildCount()) * shape.pitch);
+    EXPECT_EQ(ListView(menu).Step(), shape.pitch);
+  }
+}
+
+}  // namespace

@@ -2,12 +2,15 @@
 // scenery stays in view without stretching, and a resized window is refitted at once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "screen/CameraSize.h"
 
 namespace {
@@ -90,6 +93,33 @@ TEST_F(CameraSizeTest, AScreenWithoutAreaLeavesTheCameraAsItWas) {
   host.GetRuntime().SetScreenSize({900, 1950});
   host.Step(FRAME);
   EXPECT_NEAR(VisibleWidth(), 12.8f, 1e-3f);
+}
+
+// The game's camera on an upright screen: the board's frame fills the width (or, on a squarer
+// screen, the height between the bands of controls), and a wide screen keeps the frame fit.
+TEST(CameraSizeFitTest, TheGameFitsTheBoardBetweenItsControlsOnUprightScreensOnly) {
+  const ScreenSize screens[] = {{390, 844}, {320, 568}, {768, 1024}, {900, 1000}, {844, 390}, {1280, 800}};
+  for (const ScreenSize& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    const auto half = CameraSize::FittedHalfHeight(screen, CameraSize::eUprightFit::BOARD);
+    ASSERT_TRUE(half.has_value());
+    if (screen.width >= screen.height) {
+      EXPECT_EQ(half, CameraSize::FittedHalfHeight(aspect));
+      continue;
+    }
+    const float visibleWidth = 2.0f * *half * aspect;
+    EXPECT_GE(visibleWidth, 2.0f * CameraSize::BOARD_HALF_WIDTH - 1e-4f);
+    EXPECT_LT(visibleWidth, 12.8f) << "the tiles grow beyond the wide frame's";
+    const float band = CameraSize::UPRIGHT_CONTROLS_BAND * Engine::Canvas::ScaleFor(screen);
+    const float unitsPerPixel = 2.0f * *half / static_cast<float>(screen.height);
+    EXPECT_GE(*half - band * unitsPerPixel, CameraSize::BOARD_TOP - 1e-4f) << "clear of the top band";
+    EXPECT_LE(-*half + band * unitsPerPixel, CameraSize::BOARD_BOTTOM + 1e-4f) << "clear of the bottom band";
+    const bool widthBound = std::fabs(visibleWidth - 2.0f * CameraSize::BOARD_HALF_WIDTH) < 1e-3f;
+    const bool heightBound = std::fabs(*half - band * unitsPerPixel - CameraSize::BOARD_TOP) < 1e-3f ||
+                             std::fabs(-*half + band * unitsPerPixel - CameraSize::BOARD_BOTTOM) < 1e-3f;
+    EXPECT_TRUE(widthBound || heightBound) << "no more room than the board needs";
+  }
 }
 
 TEST(CameraSizeFitTest, HasNoFitForAShapeWithoutArea) {

@@ -1,0 +1,48 @@
+#include "progress/LevelSource.h"
+
+#include <string>
+
+#include "core/generator/ProvenLevels.h"
+#include "engine/core/Log.h"
+#include "progress/Globals.h"
+
+namespace {
+// The shipped levels fill three worlds.
+constexpr int LEVELS_PER_WORLD = Globals::LEVELS_COUNT / 3;
+}  // namespace
+
+int LevelSource::Key() const {
+  switch (kind) {
+    case eKind::DAILY:
+      return -1 - number;
+    case eKind::ENDLESS:
+      return Globals::LEVELS_COUNT - 1 + number;
+    case eKind::SHIPPED:
+      break;
+  }
+  return number;
+}
+
+std::optional<PlayableLevel> MakePlayableLevel(const LevelSource& source) {
+  switch (source.kind) {
+    case LevelSource::eKind::DAILY: {
+      ProvenLevel made = ProvenLevels::Daily(source.Day());
+      return PlayableLevel{std::move(made.record), made.world};
+    }
+    case LevelSource::eKind::ENDLESS: {
+      std::optional<ProvenLevel> made = ProvenLevels::Endless(source.number);
+      if (!made) {
+        Engine::Log::Error("There is no endless level " + std::to_string(source.number) + ".");
+        return std::nullopt;
+      }
+      return PlayableLevel{std::move(made->record), made->world};
+    }
+    case LevelSource::eKind::SHIPPED:
+      break;
+  }
+  const LevelRecord* record = Globals::Instance().LevelJSON(source.number);
+  if (record == nullptr) {
+    return std::nullopt;
+  }
+  return PlayableLevel{*record, source.number / LEVELS_PER_WORLD};
+}
