@@ -2,6 +2,7 @@
 
 #include "core/codes/ProvenCode.h"
 #include "engine/text/Localization.h"
+#include "progress/Globals.h"
 
 namespace {
 
@@ -21,4 +22,11 @@ CodeLevel OpenCodeLevel(std::string_view code) {
   ProvenCode opened = CodeProof::Open(code);
   if (opened.level) return {std::move(opened.level), {}};
   return {std::nullopt, Engine::Localization::Text(TextKey(opened.fault)) + " (" + opened.error + ")"};
+}
+
+std::string ChooseCodeLevel(const std::string& code) {
+  const CodeLevel opened = OpenCodeLevel(code);
+  if (!opened.level) return opened.message;
+  Globals::Instance().SetLevelSourceToLoad(LevelSource::Code(code));
+  return {};
 }

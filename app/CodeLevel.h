@@ -16,3 +16,5 @@ struct CodeLevel {
 };
 
 CodeLevel OpenCodeLevel(std::string_view code);
+// Makes the code's level the one the game scene opens on, once it is proven; else the message.
+std::string ChooseCodeLevel(const std::string& code);

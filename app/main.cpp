@@ -89,17 +89,10 @@ int Run(const std::vector<std::string>& arguments) {
                  Engine::Resources::ContentDirectory().string().c_str(), missing.c_str());
     return 2;
   }
-  if (!options.code.empty()) {
-    const CodeLevel opened = OpenCodeLevel(options.code);
-    if (!opened.level) {
-      std::fprintf(stderr, "pairadise: %s\n", opened.message.c_str());
-      return 2;
-    }
-  }
   Engine::DebugDraw::SetEnabled(options.debugDraw);
   // A level asked for on the command line opens in the game scene; otherwise the game
   // starts as a player meets it, with the start-up scene handing over to the menu.
-  const bool playsLevel = options.level || options.daily || options.endless;
+  const bool playsLevel = options.level || options.daily || options.endless || !options.code.empty();
   const std::string scene = !options.scene.empty() ? options.scene
                             : playsLevel           ? std::string(GAME_SCENE)
                                                    : std::string(STARTUP_SCENE);
@@ -109,12 +102,13 @@ int Run(const std::vector<std::string>& arguments) {
   }
   const std::string generatedProblem = options.daily     ? ChooseDaily(*options.daily)
                                       : options.endless ? ChooseEndless(*options.endless)
+                                      : !options.code.empty() ? ChooseCodeLevel(options.code)
                                                         : std::string();
   if (!generatedProblem.empty()) {
     std::fprintf(stderr, "pairadise: %s\n", generatedProblem.c_str());
     return 2;
   }
-  const bool generated = options.daily || options.endless;
+  const bool generated = options.daily || options.endless || !options.code.empty();
   if (const int level = options.level.value_or(0); scene == GAME_SCENE && !generated && !ChooseStartLevel(level)) {
     std::fprintf(stderr, "pairadise: level %d cannot be played\n", level);
     return 2;

@@ -1,7 +1,9 @@
 #include "progress/LevelSource.h"
 
+#include <limits>
 #include <string>
 
+#include "core/codes/ProvenCode.h"
 #include "core/generator/ProvenLevels.h"
 #include "engine/core/Log.h"
 #include "progress/Globals.h"
@@ -17,6 +19,8 @@ int LevelSource::Key() const {
       return -1 - number;
     case eKind::ENDLESS:
       return Globals::LEVELS_COUNT - 1 + number;
+    case eKind::CODE:
+      return std::numeric_limits<int>::min();
     case eKind::SHIPPED:
       break;
   }
@@ -36,6 +40,14 @@ std::optional<PlayableLevel> MakePlayableLevel(const LevelSource& source) {
         return std::nullopt;
       }
       return PlayableLevel{std::move(made->record), made->world};
+    }
+    case LevelSource::eKind::CODE: {
+      ProvenCode opened = CodeProof::Open(source.code);
+      if (!opened.level) {
+        Engine::Log::Error("The level code \"" + source.code + "\" cannot be played: " + opened.error + ".");
+        return std::nullopt;
+      }
+      return PlayableLevel{std::move(opened.level->record), opened.level->world};
     }
     case LevelSource::eKind::SHIPPED:
       break;
