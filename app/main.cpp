@@ -14,16 +14,18 @@
 #include "app/ScreenshotFile.h"
 #include "app/ServiceTemplates.h"
 #include "app/StartLevel.h"
+#include "app/StartPlace.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SafeArea.h"
 #include "engine/debug/DebugDraw.h"
+#include "engine/page/Page.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 #include "engine/text/Localization.h"
+#include "menus/SayToPlayer.h"
 #include "progress/Settings.h"
-#include "screen/GameScene.h"
 
 namespace {
 
@@ -43,7 +45,16 @@ void ApplySettings(const CommandLine& options) {
 }
 
 int Run(const std::vector<std::string>& arguments) {
-  const CommandLineResult parsed = ParseCommandLine(arguments);
+  // A page's address is no command typed by hand: one that names no such place opens the
+  // menu, with a note, rather than leaving a page without a game.
+  const bool inPage = Engine::Page::Current().InBrowser();
+  CommandLineResult parsed = ParseCommandLine(arguments);
+  bool unknownPlace = false;
+  if (!parsed.options && inPage) {
+    Engine::Log::Warning("The page's address is not understood (" + parsed.error + "): the menu opens instead");
+    parsed = ParseCommandLine(WithoutPlaceChoice(arguments));
+    unknownPlace = true;
+  }
   if (!parsed.options) {
     std::fprintf(stderr, "pairadise: %s\nTry 'pairadise --help'.\n", parsed.error.c_str());
     return 2;
@@ -90,16 +101,6 @@ int Run(const std::vector<std::string>& arguments) {
     return 2;
   }
   Engine::DebugDraw::SetEnabled(options.debugDraw);
-  // A level asked for on the command line opens in the game scene; otherwise the game
-  // starts as a player meets it, with the start-up scene handing over to the menu.
-  const bool playsLevel = options.level || options.daily || options.endless || !options.code.empty();
-  const std::string scene = !options.scene.empty() ? options.scene
-                            : playsLevel           ? std::string(GAME_SCENE)
-                                                   : std::string(STARTUP_SCENE);
-  if (!runtime->HasScene(scene)) {
-    std::fprintf(stderr, "pairadise: there is no scene \"%s\"\n", scene.c_str());
-    return 2;
-  }
   const std::string generatedProblem = options.daily     ? ChooseDaily(*options.daily)
                                       : options.endless ? ChooseEndless(*options.endless)
                                       : !options.code.empty() ? ChooseCodeLevel(options.code)
@@ -108,10 +109,18 @@ int Run(const std::vector<std::string>& arguments) {
     std::fprintf(stderr, "pairadise: %s\n", generatedProblem.c_str());
     return 2;
   }
-  const bool generated = options.daily || options.endless || !options.code.empty();
-  if (const int level = options.level.value_or(0); scene == GAME_SCENE && !generated && !ChooseStartLevel(level)) {
-    std::fprintf(stderr, "pairadise: level %d cannot be played\n", level);
+  const StartPlace place = ChooseStartPlace(*runtime, options);
+  if (place.unknown && !inPage) {
+    if (!options.scene.empty() && !runtime->HasScene(options.scene)) {
+      std::fprintf(stderr, "pairadise: there is no scene \"%s\"\n", options.scene.c_str());
+    } else {
+      std::fprintf(stderr, "pairadise: level %d cannot be played\n", options.level.value_or(0));
+    }
     return 2;
+  }
+  const std::string& scene = place.scene;
+  if (unknownPlace || place.unknown) {
+    SayToPlayer("notice.unknown_link");
   }
 
   std::string error;

@@ -1,6 +1,6 @@
 # The browser build (emcmake cmake ... with the SDL prefix of scripts/web-sdl-prefix.sh):
-# the game as WebAssembly with its content preloaded as one data file, and the page around
-# it in web/. scripts/web-build.sh drives it.
+# the game as WebAssembly, and the page around it in web/, which fetches the content in
+# parts (scripts/web-pack.py). scripts/web-build.sh drives it.
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -39,21 +39,21 @@ endfunction()
 
 set(PAIRADISE_WEB_DIR "${PROJECT_SOURCE_DIR}/web")
 
-# Links the game for the page: the content becomes pairadise.data, loaded before main()
-# starts into /content beside the program; the player's folder lives in the browser's
-# IndexedDB (web/storage.js).
+# Links the game for the page: the page writes the content's first part into /content
+# before main() starts, and the later parts as they come in (web/page.js); the player's
+# folder lives in the browser's IndexedDB (web/storage.js).
 function(pairadise_web_app target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
-    "SHELL:--preload-file ${PAIRADISE_CONTENT_DIR}@/content"
     "SHELL:--pre-js ${PAIRADISE_WEB_DIR}/storage.js"
     -lidbfs.js
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=0
-    -sEXPORTED_RUNTIME_METHODS=FS
-    -sEXPORTED_FUNCTIONS=_main,_pairadise_press_back,_pairadise_set_safe_area
+    -sFORCE_FILESYSTEM=1
+    -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
+    -sEXPORTED_FUNCTIONS=_main,_pairadise_press_back,_pairadise_saving_failed,_pairadise_content_arrived,_pairadise_set_safe_area
     # SDL's audio calls these helpers of emscripten's library without asking for them.
     # (named in a file: a dollar sign does not survive the build tool's shell)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PAIRADISE_WEB_DIR}/sdl-library-functions.json")

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextFormat.h"
 #include "engine/tween/FadeTweens.h"
@@ -422,7 +423,7 @@ void MenuController::Back() {
     OnBack();
     return;
   }
-  Engine::Application::Quit();
+  _leaveByBack.Press(Engine::Time::UnscaledTime());
 }
 
 bool MenuController::TrophyPanelShown() const {

@@ -2,7 +2,7 @@
 // and music toggles, the trophy panel with the scrolled list of achievements, the info panel
 // and the settings panel (menus/SettingsPanel.h). Play leaves for the level selection
 // through the black overlay; back (Escape, the system back key, the gamepad's B) closes the
-// open panel, and on the menu itself quits the game.
+// open panel, and on the menu itself quits the game (in a browser: menus/LeaveByBack.h).
 // Everything it drives is set by the scene; keys and the gamepad reach the controls through
 // the engine's focus. With reduced motion the title's head and leaf and the play button rest
 // after the entrance, and move again when the setting is switched off. When the game last
@@ -21,6 +21,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
+#include "menus/LeaveByBack.h"
 #include "screen/LevelResume.h"
 
 class AchievementDefs;
@@ -97,7 +98,7 @@ class MenuController : public Engine::Component {
   void OnSettingsButton();
   void OnToggleSound(bool on);
   void OnToggleMusic(bool on);
-  // What back does: closes the trophy panel, or quits from the menu; nothing while a
+  // What back does: closes the trophy panel, or leaves from the menu (LeaveByBack); nothing while a
   // transition runs or the info panel is up (it closes on its own keys).
   void Back();
   void PlaySound(int id);
@@ -148,6 +149,7 @@ class MenuController : public Engine::Component {
   bool _blockToggle = false;
   bool _closingInfo = false;
   bool _leaving = false;
+  LeaveByBack _leaveByBack;
   bool _started = false;  // the menu's first frame is over
   bool _rowsUpright = false;  // the rows stand at the upright pitch
   std::size_t _achievementRowsBuilt = 0;

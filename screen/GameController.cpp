@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/page/Page.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "progress/Globals.h"
 #include "progress/MusicPlayer.h"
 #include "scenery/Sky.h"
+#include "screen/Buzz.h"
 #include "screen/GameScene.h"
 #include "screen/LevelProgress.h"
 #include "screen/ResumeKeeper.h"
@@ -59,7 +61,9 @@ std::string GeneratedName(const LevelSource& source) {
 
 GameController::GameController() = default;
 
-GameController::~GameController() = default;
+// The screen stays on while a level is in play, as a player thinking over a move touches
+// nothing for a while.
+GameController::~GameController() { Engine::Page::Current().KeepScreenOn(false); }
 
 void GameController::Configure(Setup setup) { _setup = std::move(setup); }
 
@@ -70,6 +74,7 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+  Engine::Page::Current().KeepScreenOn(true);
   _swipeHandler = std::make_unique<SwipeHandler>([this](eMove direction) { OnSwipe(direction); },
                                                  [] { return Engine::Input::IsPointerOverControl(); });
   Globals& globals = Globals::Instance();
@@ -209,6 +214,9 @@ const StaticItemArray& GameController::WorldItems(int world) const {
 }
 
 void GameController::PlaySound(int id) {
+  if (id == SFX_PAIR_MATCH) {
+    Buzz::Now(Buzz::PAIR_MILLISECONDS);
+  }
   if (!Globals::Instance().SoundOn() || _audioSource == nullptr) {
     return;
   }
@@ -250,10 +258,12 @@ void GameController::OnWin() {
   }
   StartWinSequence(stars);
   PlaySound(SFX_LEVEL_END);
+  Buzz::Now(Buzz::WIN_MILLISECONDS);
 }
 
 void GameController::OnLost() {
   _blockInput = true;
+  Buzz::Now(Buzz::LOSS_MILLISECONDS);
   _undoAndHint->KeepHistoryForReload();
   ShowGameGui(false);
   SaveProgress();

@@ -1,19 +1,24 @@
 // Keeps every file of the game in the browser, so it starts without a network once it has
-// been opened. scripts/web-build.sh writes the build's digest and file list in.
+// been opened. scripts/web-build.sh writes the build's digest and file lists in. The offline
+// copy is a convenience: a browser without room for it logs why and plays from the network.
 "use strict";
 
 const CACHE = "pairadise-@VERSION@";
-const FILES = [@FILES@];
+// What the game starts with, and the content's later parts: the page registers the worker
+// once it has them all (web/page.js).
+const FILES = [@FILES@, @LATER@];
+
+function keep(files) {
+  // Revalidated rather than fetched again: the page has them already.
+  const requests = files.map((file) => new Request(file, { cache: "no-cache" }));
+  return caches
+    .open(CACHE)
+    .then((cache) => cache.addAll(requests))
+    .catch((error) => console.warn("Pairadise: no offline copy of " + files.join(", "), error));
+}
 
 self.addEventListener("install", (event) => {
-  // Revalidated rather than fetched again: the page has just downloaded them.
-  const requests = FILES.map((file) => new Request(file, { cache: "no-cache" }));
-  event.waitUntil(
-    caches
-      .open(CACHE)
-      .then((cache) => cache.addAll(requests))
-      .then(() => self.skipWaiting()),
-  );
+  event.waitUntil(keep(FILES).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -38,6 +43,7 @@ self.addEventListener("fetch", (event) => {
     caches
       .open(CACHE)
       .then((cache) => cache.match(request, { ignoreSearch: true }))
+      .catch(() => undefined)
       .then((kept) => kept || fetch(request)),
   );
 });

@@ -1,10 +1,10 @@
 # Renders one tune (content/music/<name>.abc) to a seamlessly looping OGG clip:
 #   abc2midi -> fluidsynth (General MIDI soundfont) -> sox (loop fold, level) -> oggenc.
 # Run as: cmake -DABC2MIDI=... -DFLUIDSYNTH=... -DSOX=... -DOGGENC=... -DSOUNDFONT=...
-#               -DSOURCE=... -DOUTPUT=... -DWORK_DIR=... -P render.cmake
+#               -DOGG_QUALITY=... -DSOURCE=... -DOUTPUT=... -DWORK_DIR=... -P render.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(required ABC2MIDI FLUIDSYNTH SOX OGGENC SOUNDFONT SOURCE OUTPUT WORK_DIR)
+foreach(required ABC2MIDI FLUIDSYNTH SOX OGGENC OGG_QUALITY SOUNDFONT SOURCE OUTPUT WORK_DIR)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "render.cmake needs -D${required}=...")
   endif()
@@ -19,7 +19,6 @@ set(rate 44100)
 set(level -23)
 set(peak_ceiling -1)
 set(ear_curve highpass 60 treble 3 2000)
-set(ogg_quality 3)
 # The longest a release or reverb tail may ring past the loop point; anything longer means
 # the bars and tempo do not describe what was rendered.
 set(max_tail_ms 15000)
@@ -110,6 +109,6 @@ audio_run("${SOX}" "${WORK_DIR}/loop.wav" -b 16 "${WORK_DIR}/level.wav" gain ${g
 # Written beside the target and renamed, so an interrupted build never leaves half a clip.
 get_filename_component(output_dir "${OUTPUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${output_dir}")
-audio_run("${OGGENC}" -Q -q ${ogg_quality} -o "${WORK_DIR}/${name}.ogg" "${WORK_DIR}/level.wav")
+audio_run("${OGGENC}" -Q -q ${OGG_QUALITY} -o "${WORK_DIR}/${name}.ogg" "${WORK_DIR}/level.wav")
 file(RENAME "${WORK_DIR}/${name}.ogg" "${OUTPUT}")
 file(REMOVE_RECURSE "${WORK_DIR}")

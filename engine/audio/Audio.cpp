@@ -78,6 +78,12 @@ void SetMusicVolume(float volume) {
 
 float MusicVolume() { return MasterLevels().music; }
 
+void ContentArrived() {
+  if (MusicSource* owner = AudioDevice::MusicOwner(); owner != nullptr) {
+    owner->ResumeArrived();
+  }
+}
+
 int PlayingSoundCount() { return AudioDevice::IsOpen() ? Mix_Playing(-1) : 0; }
 
 void Shutdown() {

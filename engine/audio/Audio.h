@@ -28,6 +28,9 @@ float SoundVolume();
 void SetMusicVolume(float volume);
 float MusicVolume();
 
+// Files that were still arriving are in: music asked for meanwhile starts now.
+void ContentArrived();
+
 // Sound effects playing now (paused ones included).
 int PlayingSoundCount();
 

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <system_error>
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
@@ -31,8 +32,13 @@ Mix_Chunk* AudioClip::Chunk() const {
   return chunk_;
 }
 
+bool AudioClip::Arriving() const {
+  std::error_code error;
+  return std::filesystem::file_size(path_, error) == 0 && !error;
+}
+
 _Mix_Music* AudioClip::Music() const {
-  if (music_ == nullptr && !musicFailed_ && AudioDevice::Open()) {
+  if (music_ == nullptr && !musicFailed_ && !Arriving() && AudioDevice::Open()) {
     music_ = Mix_LoadMUS(path_.string().c_str());
     if (music_ == nullptr) {
       musicFailed_ = true;

@@ -22,8 +22,12 @@ class AudioClip {
 
   // The clip decoded whole, for short effects; null (logged once) when it cannot be.
   Mix_Chunk* Chunk() const;
-  // The clip streamed, for music; null (logged once) when it cannot be.
+  // The clip streamed, for music; null (logged once) when it cannot be. While the clip is
+  // Arriving, null without a word, and the next call tries again.
   _Mix_Music* Music() const;
+  // True while the file is there but empty: a web page fetches the music after the game has
+  // started and holds its place with an empty file until it is in.
+  bool Arriving() const;
 
  private:
   std::string name_;

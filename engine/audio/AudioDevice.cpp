@@ -17,7 +17,7 @@ struct State {
   bool open = false;
   bool failed = false;
   bool paused = false;
-  const MusicSource* musicOwner = nullptr;
+  MusicSource* musicOwner = nullptr;
 };
 
 State& TheState() {
@@ -85,8 +85,8 @@ void SetPaused(bool paused) {
   }
 }
 
-const MusicSource* MusicOwner() { return TheState().musicOwner; }
+MusicSource* MusicOwner() { return TheState().musicOwner; }
 
-void SetMusicOwner(const MusicSource* owner) { TheState().musicOwner = owner; }
+void SetMusicOwner(MusicSource* owner) { TheState().musicOwner = owner; }
 
 }  // namespace Engine::AudioDevice

@@ -16,7 +16,7 @@ void Close();
 bool Paused();
 void SetPaused(bool paused);
 
-const MusicSource* MusicOwner();
-void SetMusicOwner(const MusicSource* owner);
+MusicSource* MusicOwner();
+void SetMusicOwner(MusicSource* owner);
 
 }  // namespace Engine::AudioDevice

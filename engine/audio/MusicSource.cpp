@@ -43,6 +43,10 @@ void MusicSource::Play() {
     return;
   }
   _Mix_Music* music = clip_->Music();
+  if (music == nullptr && clip_->Arriving()) {
+    // Plays as soon as it is in (Audio::ContentArrived); until then, as if it played.
+    return;
+  }
   if (music == nullptr || Mix_PlayMusic(music, loop_ ? -1 : 1) != 0) {
     playing_ = false;
     AudioDevice::SetMusicOwner(nullptr);
@@ -68,7 +72,14 @@ bool MusicSource::IsPlaying() const {
   if (!playing_ || AudioDevice::MusicOwner() != this) {
     return false;
   }
-  return !AudioDevice::IsOpen() || Mix_PlayingMusic() != 0;
+  return !AudioDevice::IsOpen() || Mix_PlayingMusic() != 0 || (clip_ && clip_->Arriving());
+}
+
+void MusicSource::ResumeArrived() {
+  if (playing_ && AudioDevice::MusicOwner() == this && AudioDevice::IsOpen() && Mix_PlayingMusic() == 0 && clip_ &&
+      !clip_->Arriving()) {
+    Play();
+  }
 }
 
 void MusicSource::Configure(const nlohmann::json& json) {

@@ -28,6 +28,8 @@ class MusicSource : public Component {
   // True from Play until Stop, until another source takes the music over, or until a clip
   // played once ends. Pausing all sound does not end it.
   bool IsPlaying() const;
+  // Starts the music this source was asked to play while its clip was still arriving.
+  void ResumeArrived();
 
   // Members: "clip" (a clip name), "loop", "volume".
   void Configure(const nlohmann::json& json);

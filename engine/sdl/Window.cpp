@@ -5,6 +5,7 @@
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 #include <algorithm>
@@ -29,6 +30,17 @@
 
 namespace Engine {
 namespace {
+
+// SDL's browser port also says its window is hidden as it makes it, with the page in plain
+// view: only a page out of sight counts, or every level would open paused.
+bool OutOfSight() {
+#if defined(__EMSCRIPTEN__)
+  EmscriptenVisibilityChangeEvent page{};
+  return emscripten_get_visibility_status(&page) != EMSCRIPTEN_RESULT_SUCCESS || page.hidden != 0;
+#else
+  return true;
+#endif
+}
 
 std::optional<Key> MapKey(SDL_Keycode code) {
   switch (code) {
@@ -386,8 +398,12 @@ bool Window::PumpEvents(InputState& input) {
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN: impl_->showWholeSurface = true; break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_HIDDEN:  // also a browser page hidden behind another tab
+            if (!OutOfSight()) {
+              break;
+            }
+            [[fallthrough]];
+          case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED: input.Queue({InputEvent::Kind::FocusLost, Key::Count, {}}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:

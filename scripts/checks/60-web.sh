@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the web build in a real browser: builds it (the SDL prefix is cached between runs,
-# see scripts/web-sdl-prefix.sh), then Debian's Chromium, headless, loads it from a local
-# server at a phone's size, plays level 0, reloads and starts it offline
-# (tests/web/browser-test.mjs). Its measurements are printed as "measured: ...".
+# see scripts/web-sdl-prefix.sh), then Debian's Chromium, headless, with touch and Chrome's
+# own audio rule, loads it from a local server at a phone's size: sound by touch, back on the
+# menu, level 0 by key and swipe, a reload and an offline start, the first visit's bytes on a
+# slow network, saving that fails, bad links and a missing .wasm (tests/web/browser-test.mjs).
+# Its measurements are printed as "measured: ...".
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -24,4 +26,4 @@ swipe=optional
 if grep -q "SwipeHandler" "$root/screen/GameController.cpp" 2>/dev/null; then
   swipe=required
 fi
-node "$tests/browser-test.mjs" "$site" --scene Game --level 0 --swipe "$swipe"
+node "$tests/browser-test.mjs" "$site" --swipe "$swipe"

@@ -114,6 +114,34 @@ TEST_F(AudioTest, MusicPlaysStopsAndTellsItsClip) {
   EXPECT_EQ(music->Clip(), track);
 }
 
+// A web page holds the place of music still on its way with an empty file: music asked for
+// meanwhile plays once the file is in, music stopped meanwhile stays quiet, and neither is
+// an error.
+TEST_F(AudioTest, MusicStillArrivingPlaysOnceItIsIn) {
+  ASSERT_TRUE(Audio::Available()) << "the tests run with SDL_AUDIODRIVER=dummy";
+  struct Case {
+    const char* clip;
+    bool stoppedMeanwhile;
+    bool playsOnceIn;
+  };
+  for (const Case& c : {Case{"music/Arriving0", false, true}, Case{"music/Arriving1", true, false}}) {
+    SCOPED_TRACE(c.clip);
+    const std::string file = std::string(c.clip) + ".wav";
+    content.Write(file, "");
+    music->SetClip(Audio::Clip(c.clip));
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying()) << "as if it played, until it is in";
+    if (c.stoppedMeanwhile) {
+      music->Stop();
+    }
+    content.Write(file, SilentWav(CLIP_SECONDS));
+    Audio::ContentArrived();
+    EXPECT_EQ(music->IsPlaying(), c.playsOnceIn);
+    music->Stop();
+  }
+  EXPECT_TRUE(host.LogTexts(LogLevel::Error).empty());
+}
+
 TEST_F(AudioTest, AnotherSourceTakesTheMusicOver) {
   music->SetClip(Audio::Clip("music/Music0"));
   other->SetClip(Audio::Clip("music/Music1"));

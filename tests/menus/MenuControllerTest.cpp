@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
+#include "engine/page/Page.h"
+#include "engine/text/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
 #include "progress/MusicPlayer.h"
 #include "progress/SaveGameStream.h"
+#include "menus/LeaveByBack.h"
+#include "progress/Notice.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace {
@@ -81,6 +87,45 @@ TEST_F(MenuControllerTest, EscapeClosesTheTrophyPanelAndOnTheMenuQuits) {
   EXPECT_FALSE(QuitRequested());
   PressKey(Engine::Key::Escape);
   EXPECT_TRUE(QuitRequested());
+}
+
+// A web page: what the game asks of it, written down.
+class RecordingPage : public Engine::Page::Host {
+ public:
+  bool InBrowser() const override { return true; }
+  void Leave() override { ++leaves; }
+  void Announce(const std::string& text) override { notices.push_back(text); }
+  int leaves = 0;
+  std::vector<std::string> notices;
+};
+
+TEST_F(MenuControllerTest, InABrowserBackOnTheMenuLeavesThePageOnlyWhenPressedTwiceSoonAfter) {
+  struct Case {
+    const char* name;
+    double pause;
+    int leaves;
+    std::size_t notices;
+  };
+  constexpr double WINDOW = LeaveByBack::SECOND_PRESS_WINDOW;
+  for (const Case& c : {Case{"the second press at once", 0.2, 1, 1}, Case{"the second just in time", WINDOW - 0.2, 1, 1},
+                        Case{"the second too late", WINDOW + 0.5, 0, 2}}) {
+    SCOPED_TRACE(c.name);
+    auto recording = std::make_unique<RecordingPage>();
+    RecordingPage& page = *recording;
+    Engine::Page::Use(std::move(recording));
+    OpenSettledMenu();
+    PressKey(Engine::Key::Escape);
+    EXPECT_EQ(page.leaves, 0);
+    ASSERT_EQ(page.notices.size(), 1u);
+    EXPECT_EQ(page.notices[0], Engine::Localization::Text(LeaveByBack::NOTICE_KEY));
+    EXPECT_EQ(Notice::Instance().Text(), page.notices[0]) << "on the game's own notice too";
+    host_.StepSeconds(static_cast<float>(c.pause), FRAME);
+    PressKey(Engine::Key::Escape);
+    EXPECT_EQ(page.leaves, c.leaves);
+    EXPECT_EQ(page.notices.size(), c.notices);
+    EXPECT_FALSE(QuitRequested()) << "a page without the game's loop would be a dead canvas";
+    Engine::Page::Use(nullptr);
+  }
 }
 
 TEST_F(MenuControllerTest, TheInfoPanelClosesOnceATenthOfASecondAfterAnyPress) {
