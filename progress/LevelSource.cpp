@@ -1,5 +1,6 @@
 #include "progress/LevelSource.h"
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace {
 // The shipped levels fill three worlds.
 constexpr int LEVELS_PER_WORLD = Globals::LEVELS_COUNT / 3;
+constexpr std::size_t CODE_KEYS = 1'000'000'000;
 }  // namespace
 
 int LevelSource::Key() const {
@@ -20,7 +22,8 @@ int LevelSource::Key() const {
     case eKind::ENDLESS:
       return Globals::LEVELS_COUNT - 1 + number;
     case eKind::CODE:
-      return std::numeric_limits<int>::min();
+      // Far below the days of any calendar; two codes of one run differ unless their hashes meet.
+      return std::numeric_limits<int>::min() + static_cast<int>(std::hash<std::string>{}(code) % CODE_KEYS);
     case eKind::SHIPPED:
       break;
   }

@@ -27,7 +27,7 @@ struct LevelSource {
   CalendarDay Day() const { return CalendarDay::FromDaysSinceEpoch(number); }
   // A number no other level shares (for what is remembered per level across a reload): the
   // shipped levels keep their index, the days count down below zero and the endless road
-  // counts on after the shipped levels; a code's level, one of a run, lies below them all.
+  // counts on after the shipped levels; a code's level, by its code, lies below them all.
   int Key() const;
 
   bool operator==(const LevelSource&) const = default;
