@@ -22,7 +22,7 @@
 #include "engine/debug/DebugDraw.h"
 #include "engine/page/Page.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdl/Window.h"
+#include "engine/sdl/GameLoop.h"
 #include "engine/text/Localization.h"
 #include "menus/SayToPlayer.h"
 #include "progress/Settings.h"

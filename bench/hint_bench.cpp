@@ -138,11 +138,14 @@ void BM_HintWorstPosition(benchmark::State& state) {
     hint = hints.Next(worst.board);
     benchmark::DoNotOptimize(hint);
   }
-  state.counters["level"] = worst.level;
-  state.counters["moves in"] = worst.depth;
-  state.counters["moves left"] = hint.outcome == Hint::Outcome::MOVE ? hint.movesLeft : -1;
+  // The same counters as the other benchmark here, as the CSV output wants; the position
+  // and its answer go in the label.
+  state.counters["positions"] = 1.0;
+  state.counters["per hint"] =
+      benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  const int movesLeft = hint.outcome == Hint::Outcome::MOVE ? hint.movesLeft : -1;
   state.SetLabel("level " + std::to_string(worst.level) + ", " + std::to_string(worst.depth) +
-                 " moves from its start: " + TopCodes(worst.board));
+                 " moves from its start, " + std::to_string(movesLeft) + " moves left: " + TopCodes(worst.board));
 }
 BENCHMARK(BM_HintWorstPosition)->Unit(benchmark::kMicrosecond);
 

@@ -80,6 +80,7 @@ void BM_IdleMenuFrameOffscreen(benchmark::State& state) {
     Engine::DrawFrame(host.GetRuntime(), target->GetPainter());
     benchmark::DoNotOptimize(target->GetPainter().QuadCount());
   }
+  state.counters["quads"] = target->GetPainter().QuadCount();
 }
 BENCHMARK(BM_IdleMenuFrameOffscreen)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 

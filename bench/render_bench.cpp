@@ -8,6 +8,8 @@
 // Reads the built content folder (found beside the build's executables).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "app/sandbox/SandboxScene.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/DrawOrder.h"
@@ -48,8 +50,10 @@ void BM_SandboxFrameOffscreen(benchmark::State& state) {
     Engine::DrawFrame(host.GetRuntime(), target->GetPainter());
     benchmark::DoNotOptimize(target->GetPainter().QuadCount());
   }
+  // Every benchmark here gives the same counters, as the CSV output wants; what was drawn
+  // goes in the label.
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["quads"] = target->GetPainter().QuadCount();
+  state.SetLabel(std::to_string(target->GetPainter().QuadCount()) + " quads");
 }
 BENCHMARK(BM_SandboxFrameOffscreen)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -69,7 +73,8 @@ void BM_SandboxEngineWork(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(drawn);
   }
-  state.counters["items"] = static_cast<double>(drawn);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.SetLabel(std::to_string(drawn) + " items");
 }
 BENCHMARK(BM_SandboxEngineWork)->Unit(benchmark::kMicrosecond);
 

@@ -37,6 +37,8 @@ void BM_SolverHardBoard(benchmark::State& state) {
     expanded += result.expanded;
     benchmark::DoNotOptimize(result.states);
   }
+  // Every benchmark here gives the same counters, as the CSV output wants.
+  state.counters["levels"] = 1.0;
   state.counters["states/s"] = benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SolverHardBoard)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -3,7 +3,8 @@
 # (taskset -c 0,1) from a release build, printed as the Markdown table of the README's
 # benchmark section: start-up and the idle menu from bench_menu_startup_bench and
 # bench_menu_idle_bench, the restart from bench_restart_bench (its frames drawn), the
-# frame from bench_game_frame_bench (five repetitions, median). Needs xvfb.
+# frame from bench_game_frame_bench (five repetitions, median); then every other benchmark
+# once, each row with its time and label, as a second table. Needs xvfb.
 #   bench/two-cores.sh [BUILD_DIR]     (default build/two-cores, configured and built here)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,8 +19,11 @@ trap cleanup EXIT
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAIRADISE_TESTS=ON \
   -DPAIRADISE_BENCHMARKS=ON >/dev/null
-ninja -C "$build" -j 6 pairadise pairadise_content bench_menu_startup_bench bench_menu_idle_bench \
-  bench_game_frame_bench bench_restart_bench >/dev/null
+benchmarks=()
+for source in "$root"/bench/*.cpp; do
+  benchmarks+=("bench_$(basename "$source" .cpp)")
+done
+ninja -C "$build" -j 4 pairadise pairadise_content "${benchmarks[@]}" >/dev/null
 export SDL_AUDIODRIVER=dummy
 
 # One row per aggregate of a benchmark's CSV output: name without its suffixes, the two
@@ -88,5 +92,28 @@ while read -r name first end time unit rest; do
   echo "| A frame of the game screen on the busiest of levels $first..$((end - 1)) (${rest#*|}), $what (median of 5) | $time $unit |"
 done <<<"$frames"
 echo "| The idle main menu in a window under Xvfb, all threads, over 10 s | ${idle:-not measured} |"
+echo
+
+# A Markdown row per run of a benchmark's CSV output (labels may hold commas).
+csv_rows() {  # the benchmark executable's name
+  python3 -c '
+import csv, sys
+for row in csv.DictReader(line for line in sys.stdin if "," in line):
+    what = row.get("error_message") or row.get("label") or ""
+    print("| %s: %s | %.3g %s | %s |" % (sys.argv[1], row["name"], float(row["real_time"] or 0), row["time_unit"], what))
+' "$1"
+}
+
+# Every other benchmark, once. A benchmark that fails or gives no CSV says so in its row.
+echo "| Every other benchmark, on two cores, once (offscreen video driver) | Time | What |"
+echo "|---|---|---|"
+for name in "${benchmarks[@]}"; do
+  case "$name" in
+    bench_menu_startup_bench | bench_menu_idle_bench | bench_restart_bench | bench_game_frame_bench) continue ;;
+  esac
+  rows=$("${pin[@]}" env SDL_VIDEODRIVER=offscreen "$build/bench/$name" --benchmark_format=csv 2>/dev/null |
+    csv_rows "$name" || true)
+  echo "${rows:-| $name | did not finish | |}"
+done
 echo
 echo "$(nproc) cores on the machine, load average $(cut -d' ' -f1-3 /proc/loadavg) while measured."

@@ -45,12 +45,19 @@ class GameScreen {
       }
     }
     pieces_ = most;
+    // A tutorial page would hold the board until it is put away.
+    Globals::Instance().SetTutorialMask((1 << GameController::TUTORIAL_PAGES) - 1);
     Globals::Instance().SetLevelIndexToLoad(level_);
     host_.GetRuntime().LoadSceneNow(GAME_SCENE);
-    do {
+    // Ten seconds of game time are far more than any level's entrance.
+    constexpr int MOST_FRAMES = 600;
+    host_.Step(FRAME);  // the field is made in the first frame
+    for (int frame = 1; frame < MOST_FRAMES && !AtRest(); ++frame) {
       host_.Step(FRAME);
-    } while (Field().State() != eFieldState::IDLE || Controller().InputBlocked());
+    }
   }
+
+  bool AtRest() const { return Field().State() == eFieldState::IDLE && !Controller().InputBlocked(); }
 
   GameController& Controller() const { return *Engine::FindAll<GameController>().front(); }
   GameField& Field() const { return Controller().Field(); }
@@ -66,6 +73,10 @@ class GameScreen {
 
 void BM_UndoRestore(benchmark::State& state) {
   GameScreen screen;
+  if (!screen.AtRest()) {
+    state.SkipWithError("the level never came to rest");
+    return;
+  }
   const FieldSnapshot start = screen.Field().Snapshot();
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
@@ -79,6 +90,10 @@ BENCHMARK(BM_UndoRestore)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_UndoFrame(benchmark::State& state) {
   GameScreen screen;
+  if (!screen.AtRest()) {
+    state.SkipWithError("the level never came to rest");
+    return;
+  }
   const FieldSnapshot start = screen.Field().Snapshot();
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
@@ -92,6 +107,10 @@ BENCHMARK(BM_UndoFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FrameAtRestForComparison(benchmark::State& state) {
   GameScreen screen;
+  if (!screen.AtRest()) {
+    state.SkipWithError("the level never came to rest");
+    return;
+  }
   for (auto _ : state) {
     screen.Host().Step(FRAME);
   }

@@ -293,6 +293,14 @@ void LevelsController::Update() {
   }
 }
 
+// At rest the world's icon only wobbles: at most 2 pi (3 + 7) / 35 s of its amplitude a
+// second across, a frame per pixel of that.
+Engine::Activity LevelsController::UpdateActivity() const {
+  constexpr double TWO_PI = 6.283185307179586;
+  constexpr double FASTEST = WOBBLE * TWO_PI * (3.0 + 7.0) / WOBBLE_X_SECONDS;
+  return _state == eLevelsState::IDLE ? Engine::Activity::DriftingAt(FASTEST) : Engine::Activity::Moving();
+}
+
 void LevelsController::OnLevelSelected(int aLevel) {
   if (_state != eLevelsState::IDLE || _leaving) {
     return;

@@ -107,6 +107,7 @@ class LevelsController : public Engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   // World icons to their worlds (only open worlds pressable), back to the menu.

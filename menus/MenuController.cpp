@@ -311,8 +311,10 @@ Engine::Routine MenuController::TitleCo() {
   }
 }
 
+// Five pixels in four seconds: a drift, a frame for each of its pixels.
 void MenuController::StartHeadBob() {
-  _headTween = Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1);
+  _headTween =
+      Engine::Tweens::AnchoredPositionY(*_setup.head, 5.0f, 4.0f).SetEase(EasingFunctions::Sin).SetLoops(-1).SetDrift(0.25f);
 }
 
 // A tween rewound stands at its start value, so the button and the leaf rest as drawn; the
@@ -373,6 +375,13 @@ void MenuController::Update() {
   if (InfoPanelShown() && !ControlsShown() && ClosePressed() && !PressOpensControls()) {
     CloseInfo();
   }
+}
+
+// The trophy list is built a row a frame; the rest answers input.
+Engine::Activity MenuController::UpdateActivity() const {
+  const bool rowsLeft = _setup.achievementDefs != nullptr && _setup.achievementsPanel != nullptr &&
+                        _achievementRowsBuilt < _setup.achievementDefs->Achievements().size();
+  return rowsLeft || !_started ? Engine::Activity::Moving() : Engine::Activity::Resting();
 }
 
 bool MenuController::PressOpensControls() const {

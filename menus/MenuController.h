@@ -116,6 +116,7 @@ class MenuController : public Engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void Bind();

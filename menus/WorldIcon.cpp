@@ -68,3 +68,7 @@ Engine::Vec2 WorldIcon::SavedPosition() const {
   const Engine::ShapeLayout* layout = _layout.Get();
   return layout != nullptr ? layout->HomePosition() : _savePosition;
 }
+
+Engine::Activity WorldIcon::UpdateActivity() const {
+  return Shaking() ? Engine::Activity::Moving() : Engine::Activity::Resting();
+}

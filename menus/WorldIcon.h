@@ -37,6 +37,7 @@ class WorldIcon : public Engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   Engine::Vec2 _savePosition;

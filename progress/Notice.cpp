@@ -99,6 +99,11 @@ void Notice::Update() {
   Place(_seconds);
 }
 
+// A notice fades in, waits and fades out on its own clock.
+Engine::Activity Notice::UpdateActivity() const {
+  return _text.empty() && _waiting.empty() ? Engine::Activity::Resting() : Engine::Activity::Moving();
+}
+
 float Notice::Opacity() const { return _group ? _group->Alpha() : 0.0f; }
 
 float Notice::Drop() const { return _panel ? _panel->AnchoredPosition().y + TOP_MARGIN : 0.0f; }

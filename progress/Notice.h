@@ -46,6 +46,7 @@ class Notice : public Lib::Singleton::Singleton<Notice> {
  protected:
   void Awake() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void Build();

@@ -24,3 +24,6 @@ void CoverView::Cover() {
   const float scale = CoverScale(*view);
   Object().SetLocalScale({_ownScale.x * scale, _ownScale.y * scale, _ownScale.z});
 }
+
+// The view changes with the screen's size, which comes with a window event.
+Engine::Activity CoverView::UpdateActivity() const { return Engine::Activity::Resting(); }

@@ -22,6 +22,7 @@ class CoverView : public Engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void Cover();

@@ -69,6 +69,18 @@ void Sky::Update() {
   }
 }
 
+// Clouds cross the view in a minute or two and the rays sway slowly.
+Engine::Activity Sky::UpdateActivity() const {
+  const bool clouds = !_clouds.empty() && _clouds.front() && _clouds.front()->ActiveInHierarchy();
+  const bool rays = _sunray && _sunray->Object().ActiveInHierarchy();
+  if (!(clouds || rays) || Settings::Instance().ReducedMotion()) {
+    return Engine::Activity::Resting();
+  }
+  // A frame per pixel of the fastest cloud on the reference screen; the rays sway slower.
+  constexpr float PIXELS_PER_UNIT = 100.0f;
+  return clouds ? Engine::Activity::DriftingAt(MAX_CLOUD_SPEED * PIXELS_PER_UNIT) : Engine::Activity::Drifting();
+}
+
 void Sky::UpdateClouds() {
   const auto view = MainCameraView();
   if (!view) {

@@ -47,6 +47,7 @@ class Sky : public Engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void SetCloud(std::size_t idx, const CameraView& view);

@@ -57,6 +57,11 @@ void Waves::Update() {
   _posed = true;
 }
 
+// A wave swells over 18 s.
+Engine::Activity Waves::UpdateActivity() const {
+  return Settings::Instance().ReducedMotion() && _posed ? Engine::Activity::Resting() : Engine::Activity::Drifting();
+}
+
 void Waves::Swell(float dt) {
   float phase = _waveScale + dt * DEGREES_PER_SECOND;
   if (phase > FULL_TURN) {

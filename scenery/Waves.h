@@ -26,6 +26,7 @@ class Waves : public Engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   // One step of every wave's swell and fade.

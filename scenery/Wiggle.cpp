@@ -1,5 +1,7 @@
 #include "scenery/Wiggle.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ConfigFields.h"
@@ -53,6 +55,17 @@ void Wiggle::Update() {
   }
 }
 
+// The wobble is the tweens'; the switch to and from reduced motion comes with input.
+Engine::Activity Wiggle::UpdateActivity() const { return Engine::Activity::Resting(); }
+
+// The curve sin(2 pi u a) cos(2 pi u b) over a cycle of d seconds moves at most
+// 2 pi (a + b) / d of its amplitude a second: a frame per pixel of that is smooth.
+float Wiggle::DriftSeconds(float offset, float duration, Engine::Vec2 periods) {
+  constexpr float TWO_PI = 6.2831853f;
+  const float speed = std::abs(offset) * TWO_PI * (std::abs(periods.x) + std::abs(periods.y)) / duration;
+  return speed <= DRIFT_SPEED ? static_cast<float>(Engine::Activity::DriftingAt(speed).DriftSeconds()) : 0.0f;
+}
+
 void Wiggle::StartWobble() {
   Engine::RectTransform& rect = *_rect;
   _wobbling = true;
@@ -61,13 +74,15 @@ void Wiggle::StartWobble() {
     _wobbleX = Engine::Tweens::AnchoredPositionX(rect, _start.x + offsetX, durationX)
                    .SetLoops(-1)
                    .SetEase(Lib::Easing::EasingFunctions::Wiggle)
-                   .SetEaseSettings(periodsX.x, periodsX.y);
+                   .SetEaseSettings(periodsX.x, periodsX.y)
+                   .SetDrift(DriftSeconds(offsetX, durationX, periodsX));
   }
   if (durationY > 0.0f) {
     _wobbleY = Engine::Tweens::AnchoredPositionY(rect, _start.y + offsetY, durationY)
                    .SetLoops(-1)
                    .SetEase(Lib::Easing::EasingFunctions::Wiggle)
-                   .SetEaseSettings(periodsY.x, periodsY.y);
+                   .SetEaseSettings(periodsY.x, periodsY.y)
+                   .SetDrift(DriftSeconds(offsetY, durationY, periodsY));
   }
 }
 

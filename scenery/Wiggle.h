@@ -17,6 +17,12 @@ class RectTransform;
 
 class Wiggle : public Engine::Component {
  public:
+  // Reference pixels a second up to which the wobble may be drawn a frame per pixel of it
+  // (engine/core/Activity.h); faster, every refresh.
+  static constexpr float DRIFT_SPEED = 30.0f;
+  // The seconds between the frames a wobble needs; 0 when it needs every refresh.
+  static float DriftSeconds(float offset, float duration, Engine::Vec2 periods);
+
   bool runOnStart = true;
   float startUpDelay = 0.0f;
   // Amplitude scales, in anchored-position units.
@@ -40,6 +46,7 @@ class Wiggle : public Engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void StartWobble();

@@ -84,6 +84,9 @@ void BackgroundLoader::Update() {
   }
 }
 
+// A finer copy is only wanted after the screen grew, which comes with a window event.
+Engine::Activity BackgroundLoader::UpdateActivity() const { return Engine::Activity::Resting(); }
+
 Engine::PictureLevel BackgroundLoader::ChosenLevel() const {
   // Built pictures have the art's pixels per unit; smaller copies beside them have fewer.
   const float full = Engine::Sprites::DEFAULT_PIXELS_PER_UNIT;

@@ -30,6 +30,7 @@ class BackgroundLoader : public Engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
   void OnDestroy() override;
 
  private:

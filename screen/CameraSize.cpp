@@ -65,6 +65,9 @@ void CameraSize::Update() {
   }
 }
 
+// The screen's size changes with a window event, which brings a frame.
+Engine::Activity CameraSize::UpdateActivity() const { return Engine::Activity::Resting(); }
+
 void CameraSize::Fit() {
   const Engine::ScreenSize screen{Engine::Screen::Width(), Engine::Screen::Height()};
   _fittedTo = screen;

@@ -36,6 +36,7 @@ class CameraSize : public Engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void Fit();

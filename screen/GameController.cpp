@@ -179,6 +179,15 @@ void GameController::Update() {
   HandleKeys();
 }
 
+// Pieces at rest roll the chance of an idle look (a blink) every frame, and what it starts
+// moves; while they move, everything does.
+Engine::Activity GameController::UpdateActivity() const {
+  if (_gameField == nullptr || _gameField->State() != eFieldState::IDLE) {
+    return Engine::Activity::Moving();
+  }
+  return DialogVisible() ? Engine::Activity::Resting() : Engine::Activity::Ticking();
+}
+
 bool GameController::DialogVisible() const {
   const auto active = [](const Engine::Component* dialog) {
     return dialog != nullptr && dialog->Object().ActiveSelf();

@@ -126,6 +126,7 @@ class GameController : public Engine::Component, public GameScreenServices {
   void Awake() override;
   void Start() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void LoadLevel(const LevelRecord& record);

@@ -83,6 +83,9 @@ void ResumeKeeper::Update() {
   _seconds = _controller->GetLevelStats().LevelTime();
 }
 
+// It only follows what the board and the clock do; the game controller reports those.
+Engine::Activity ResumeKeeper::UpdateActivity() const { return Engine::Activity::Resting(); }
+
 bool ResumeKeeper::InTheMiddle() const { return !_forgotten && _rest && _rest->moves > 0; }
 
 void ResumeKeeper::Forget() {

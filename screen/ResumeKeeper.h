@@ -28,6 +28,7 @@ class ResumeKeeper : public Engine::Component {
 
  protected:
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
   void OnDestroy() override;
 
  private:

@@ -92,8 +92,13 @@ void UndoAndHint::ShowHint() {
     return;
   }
   HideHint();
-  _shown = _hints.Next(_controller->Field().Board());
+  _hints.Begin(HintSolver::PositionRecord(_controller->Field().Board()));
   _shownAtMoves = _controller->GetLevelStats().Moves();
+  _search.Start([this] { return _hints.Continue(SEARCH_SLICE); });
+}
+
+void UndoAndHint::Show(const Hint& hint) {
+  _shown = hint;
   switch (_shown.outcome) {
     case Hint::Outcome::MOVE: {
       Engine::SceneObject* layer = _controller->GetLayers().GetTopParticles() != nullptr
@@ -119,6 +124,7 @@ void UndoAndHint::ShowHint() {
 }
 
 void UndoAndHint::HideHint() {
+  _search.Cancel();
   if (Engine::SceneObject* arrow = _arrow.Get()) {
     Engine::Destroy(*arrow);
     arrow->SetActive(false);
@@ -151,11 +157,14 @@ void UndoAndHint::Update() {
   if (_controller == nullptr) {
     return;
   }
-  // A move, an undo or a reload ends the hint.
-  const bool shown = _shown.outcome != Hint::Outcome::UNKNOWN;
+  // A move, an undo or a reload ends the hint, and the search for one.
+  const bool shown = _shown.outcome != Hint::Outcome::UNKNOWN || _search.Running();
   if (shown && (_controller->Field().State() != eFieldState::IDLE ||
                 _controller->GetLevelStats().Moves() != _shownAtMoves)) {
     HideHint();
+  }
+  if (_search.Running() && AtRest() && _search.Poll()) {
+    Show(_hints.TakeHint());
   }
   const bool undo = UndoAsked() || _undoClicked;
   const bool hint = HintAsked() || _hintClicked;
@@ -166,4 +175,9 @@ void UndoAndHint::Update() {
     ShowHint();
   }
   PlaceArrow(Engine::Time::DeltaTime());
+}
+
+// The search is polled every frame, and the arrow nudges.
+Engine::Activity UndoAndHint::UpdateActivity() const {
+  return _search.Running() || _arrow.Get() != nullptr ? Engine::Activity::Moving() : Engine::Activity::Resting();
 }

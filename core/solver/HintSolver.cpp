@@ -1,7 +1,8 @@
 #include "core/solver/HintSolver.h"
 
-Hint HintSolver::Next(const LevelRecord& position) {
-  const SolveResult result = _solver.Solve(position);
+namespace {
+
+Hint HintOf(const SolveResult& result) {
   Hint hint;
   switch (result.outcome) {
     case SolveResult::Outcome::SOLVED:
@@ -19,3 +20,9 @@ Hint HintSolver::Next(const LevelRecord& position) {
   }
   return hint;
 }
+
+}  // namespace
+
+Hint HintSolver::Next(const LevelRecord& position) { return HintOf(_solver.Solve(position)); }
+
+Hint HintSolver::TakeHint() { return HintOf(_solver.TakeResult()); }

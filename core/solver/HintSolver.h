@@ -24,7 +24,8 @@ struct Hint {
 class HintSolver {
  public:
   // Far more positions than any shipped level can reach from its start (the largest reaches
-  // a few thousand), yet few enough to stay within a frame on a board of our own making.
+  // a few thousand), yet few enough that a board of our own making gets its answer (or is
+  // given up on) within a few frames; the game searches off the frame (screen/UndoAndHint.h).
   static constexpr std::size_t MAX_STATES = 200'000;
 
   template <class Listener>
@@ -32,6 +33,12 @@ class HintSolver {
     return Next(PositionRecord(board));
   }
   Hint Next(const LevelRecord& position);
+
+  // The same search in slices (see Solver::Begin): Continue expands at most that many
+  // positions and is true once TakeHint has the answer.
+  void Begin(const LevelRecord& position) { _solver.Begin(position); }
+  bool Continue(std::size_t positions) { return _solver.Continue(positions); }
+  Hint TakeHint();
 
   // A level whose start is the board's position: its size, its floors and what stands on
   // each tile now. Pieces carry no look, as the solver shows nothing.

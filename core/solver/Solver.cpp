@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "core/BasicBoard.h"
@@ -60,41 +61,109 @@ bool Solver::Insert(const Position& position, std::uint64_t hash, std::uint32_t 
   return true;
 }
 
-SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
-  SolveResult result;
-  SolverBoard board(SilentBoardListener::Shared());
-  if (!board.LoadLevel(level, 0)) {
-    return result;
-  }
-  const int width = board.Width();
-  const int height = board.Height();
+// The state of a search between its slices.
+struct Solver::Search {
+  Search() : board(SilentBoardListener::Shared()) {}
 
-  // Tile i of the level (row-major) is nibble i % 16 of word i / 16. Encoding gathers the
-  // top codes as bytes, then packs eight bytes at a time into eight nibbles; decoding
-  // spreads them back the same way.
-  const auto encode = [&]() {
-    unsigned char tops[MAX_CELLS] = {};
-    unsigned char* next = tops;
-    for (int r = 0; r < height; ++r) {
-      const Tile* row = &board.At(0, r);
-      for (int c = 0; c < width; ++c) {
-        *next++ = static_cast<unsigned char>(row[c].top & 15);
-      }
-    }
-    Position position{};
-    for (std::size_t group = 0; group < MAX_CELLS / 8; ++group) {
-      std::uint64_t bytes = 0;
-      std::memcpy(&bytes, tops + 8 * group, 8);
-      bytes = (bytes | bytes >> 4) & 0x00FF00FF00FF00FFull;
-      bytes = (bytes | bytes >> 8) & 0x0000FFFF0000FFFFull;
-      bytes = (bytes | bytes >> 16) & 0x00000000FFFFFFFFull;
-      position[group / 2] |= bytes << (32 * (group % 2));
-    }
-    return position;
-  };
+  SolverBoard board;
+  int width = 0;
+  int height = 0;
+  int maxMoves = -1;
+  SolveResult result;
+  bool finished = false;
   // The top codes of the position being expanded, kept so that each of its moves starts
   // from them again: restoring a position rewrites only these codes, not the whole board.
-  unsigned char tops[MAX_CELLS];
+  unsigned char tops[MAX_CELLS] = {};
+  // The successors of a position are made and their table slots fetched ahead, but they
+  // join the table only once the next position's successors are made too: the cache misses
+  // of the lookups then overlap with a whole position's moves instead of queueing behind
+  // one another. They still join in the order a plain breadth-first search adds them, and
+  // before anything reads the count of positions.
+  struct Successors {
+    Position positions[MOVE_DIRECTIONS];
+    std::uint64_t hashes[MOVE_DIRECTIONS];
+    std::uint32_t links[MOVE_DIRECTIONS];
+    int count = 0;
+    std::size_t parent = 0;
+  };
+  Successors made;
+  Successors waiting;
+  // Positions are found layer by layer: those before layerEnd lie depth moves from the start.
+  int depth = 0;
+  std::size_t layerEnd = 1;
+  std::size_t current = 0;  // the next position to expand
+};
+
+Solver::Solver(std::size_t maxStates) : _maxStates(maxStates) {}
+Solver::~Solver() = default;
+Solver::Solver(Solver&&) noexcept = default;
+Solver& Solver::operator=(Solver&&) noexcept = default;
+
+SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
+  Begin(level, maxMoves);
+  Continue(std::numeric_limits<std::size_t>::max());
+  return TakeResult();
+}
+
+SolveResult Solver::TakeResult() {
+  SolveResult result = _search ? std::move(_search->result) : SolveResult{};
+  _search.reset();
+  return result;
+}
+
+void Solver::Begin(const LevelRecord& level, int maxMoves) {
+  _search = std::make_unique<Search>();
+  Search& search = *_search;
+  search.maxMoves = maxMoves;
+  if (!search.board.LoadLevel(level, 0)) {
+    search.finished = true;
+    return;
+  }
+  search.width = search.board.Width();
+  search.height = search.board.Height();
+  _positions.clear();
+  _parents.clear();
+  _table.clear();
+  Grow();
+  const Position first = Encode(search);
+  Insert(first, Hash(first), 0);
+}
+
+// Tile i of the level (row-major) is nibble i % 16 of word i / 16. Encoding gathers the top
+// codes as bytes, then packs eight bytes at a time into eight nibbles; decoding spreads them
+// back the same way.
+Solver::Position Solver::Encode(const Search& search) {
+  unsigned char tops[MAX_CELLS] = {};
+  unsigned char* next = tops;
+  for (int r = 0; r < search.height; ++r) {
+    const Tile* row = &search.board.At(0, r);
+    for (int c = 0; c < search.width; ++c) {
+      *next++ = static_cast<unsigned char>(row[c].top & 15);
+    }
+  }
+  Position position{};
+  for (std::size_t group = 0; group < MAX_CELLS / 8; ++group) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, tops + 8 * group, 8);
+    bytes = (bytes | bytes >> 4) & 0x00FF00FF00FF00FFull;
+    bytes = (bytes | bytes >> 8) & 0x0000FFFF0000FFFFull;
+    bytes = (bytes | bytes >> 16) & 0x00000000FFFFFFFFull;
+    position[group / 2] |= bytes << (32 * (group % 2));
+  }
+  return position;
+}
+
+bool Solver::Continue(std::size_t positions) {
+  if (!_search || _search->finished) {
+    return true;
+  }
+  Search& search = *_search;
+  SolveResult& result = search.result;
+  SolverBoard& board = search.board;
+  const int width = search.width;
+  const int height = search.height;
+  const int maxMoves = search.maxMoves;
+  unsigned char* tops = search.tops;
   const auto decode = [&](const Position& position) {
     for (std::size_t group = 0; group < MAX_CELLS / 8; ++group) {
       std::uint64_t bytes = (position[group / 2] >> (32 * (group % 2))) & 0xFFFFFFFFull;
@@ -113,28 +182,8 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
       }
     }
   };
-
-  _positions.clear();
-  _parents.clear();
-  _table.clear();
-  Grow();
-  const Position first = encode();
-  Insert(first, Hash(first), 0);
-
-  // The successors of a position are made and their table slots fetched ahead, but they
-  // join the table only once the next position's successors are made too: the cache misses
-  // of the lookups then overlap with a whole position's moves instead of queueing behind
-  // one another. They still join in the order a plain breadth-first search adds them, and
-  // before anything reads the count of positions.
-  struct Successors {
-    Position positions[MOVE_DIRECTIONS];
-    std::uint64_t hashes[MOVE_DIRECTIONS];
-    std::uint32_t links[MOVE_DIRECTIONS];
-    int count = 0;
-    std::size_t parent = 0;
-  };
-  Successors made;
-  Successors waiting;
+  Search::Successors& made = search.made;
+  Search::Successors& waiting = search.waiting;
   // Fetches ahead the known position that a waiting successor's first slot names, if its
   // tag matches.
   const auto fetchKnown = [&]() {
@@ -159,12 +208,21 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
     waiting.count = 0;
     return true;
   };
-  // Positions are found layer by layer: those before layerEnd lie depth moves from the start.
-  int depth = 0;
-  std::size_t layerEnd = 1;
-  for (std::size_t current = 0;; ++current) {
+  const auto finish = [&search]() {
+    search.finished = true;
+    return true;
+  };
+  int depth = search.depth;
+  std::size_t layerEnd = search.layerEnd;
+  for (std::size_t current = search.current;; ++current) {
+    if (positions-- == 0) {
+      search.current = current;
+      search.depth = depth;
+      search.layerEnd = layerEnd;
+      return false;
+    }
     if ((current >= _positions.size() || current == layerEnd) && !addWaiting()) {
-      return result;
+      return finish();
     }
     if (current >= _positions.size()) {
       break;
@@ -176,7 +234,7 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
     if (maxMoves >= 0 && depth >= maxMoves) {
       result.outcome = SolveResult::Outcome::TOO_LONG;
       result.states = _positions.size();
-      return result;
+      return finish();
     }
     ++result.expanded;
     decode(_positions[current]);
@@ -204,7 +262,7 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
       }
       if (outcome == MoveOutcome::WON) {
         if (!addWaiting()) {
-          return result;
+          return finish();
         }
         result.outcome = SolveResult::Outcome::SOLVED;
         result.solution.push_back(direction);
@@ -213,21 +271,21 @@ SolveResult Solver::Solve(const LevelRecord& level, int maxMoves) {
         }
         std::reverse(result.solution.begin(), result.solution.end());
         result.states = _positions.size();
-        return result;
+        return finish();
       }
       const int i = made.count++;
-      made.positions[i] = encode();
+      made.positions[i] = Encode(search);
       made.hashes[i] = Hash(made.positions[i]);
       made.links[i] = static_cast<std::uint32_t>(current << 2 | static_cast<std::size_t>(direction));
       __builtin_prefetch(&_table[Slot(made.hashes[i])]);
     }
     fetchKnown();
     if (!addWaiting()) {
-      return result;
+      return finish();
     }
     std::swap(made, waiting);
   }
   result.outcome = SolveResult::Outcome::UNSOLVABLE;
   result.states = _positions.size();
-  return result;
+  return finish();
 }

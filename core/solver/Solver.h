@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/LevelRecord.h"
@@ -23,13 +24,26 @@ class Solver {
  public:
   static constexpr std::size_t DEFAULT_MAX_STATES = 5'000'000;
 
-  explicit Solver(std::size_t maxStates = DEFAULT_MAX_STATES) : _maxStates(maxStates) {}
+  explicit Solver(std::size_t maxStates = DEFAULT_MAX_STATES);
+  ~Solver();
+  Solver(Solver&&) noexcept;
+  Solver& operator=(Solver&&) noexcept;
 
   // With maxMoves, the search ends as TOO_LONG once no win of that many moves or fewer is left.
   SolveResult Solve(const LevelRecord& level, int maxMoves = -1);
 
+  // The same search in slices, for a caller that must not wait for all of it at once: Begin
+  // sets it up, each Continue expands at most that many positions and is true once the
+  // search has ended, and TakeResult then gives what Solve would have returned.
+  void Begin(const LevelRecord& level, int maxMoves = -1);
+  bool Continue(std::size_t positions);
+  SolveResult TakeResult();
+
  private:
   using Position = std::array<std::uint64_t, 3>;
+  struct Search;
+
+  static Position Encode(const Search& search);
 
   // Adds the position unless it is known; returns false when it was known. The hash is
   // Hash(position).
@@ -53,4 +67,5 @@ class Solver {
   std::vector<std::uint64_t, LargePageAllocator<std::uint64_t>> _table;    // Entry of a position, 0 = free slot
   std::size_t _mask = 0;
   int _slotBits = 0;
+  std::unique_ptr<Search> _search;
 };

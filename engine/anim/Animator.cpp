@@ -32,6 +32,37 @@ std::string ReplaceSkin(const std::string& name, const std::string& skin) {
   return result;
 }
 
+// Pixels of the reference screen a change of one moves: a scene unit is 100 of them, a
+// part is taken as a unit across (scale, and rotation at its edge), and an opacity step of
+// 1 % as a pixel. Steps and switches are never a drift.
+float PixelsPerChange(AnimatedProperty property, bool userInterface) {
+  constexpr float UNIT = 100.0f;
+  switch (property) {
+    case AnimatedProperty::Position: return userInterface ? 1.0f : UNIT;
+    case AnimatedProperty::Scale: return UNIT;
+    case AnimatedProperty::Rotation: return UNIT * 0.5f * 3.14159265f / 180.0f;
+    case AnimatedProperty::Opacity: return 100.0f;
+    case AnimatedProperty::Sprite:
+    case AnimatedProperty::Active: return 0.0f;
+  }
+  return 0.0f;
+}
+
+// Faster than this many pixels a second, a track needs every refresh.
+constexpr float DRIFT_PIXELS_PER_SECOND = 30.0f;
+
+float Change(const AnimationTrack& track, const AnimationKey& from, const AnimationKey& to) {
+  switch (track.property) {
+    case AnimatedProperty::Position:
+    case AnimatedProperty::Scale: return std::max(std::abs(to.vector.x - from.vector.x), std::abs(to.vector.y - from.vector.y));
+    case AnimatedProperty::Rotation:
+    case AnimatedProperty::Opacity: return std::abs(to.number - from.number);
+    case AnimatedProperty::Sprite:
+    case AnimatedProperty::Active: return 0.0f;
+  }
+  return 0.0f;
+}
+
 }  // namespace
 
 int Animator::StringToHash(std::string_view text) {
@@ -106,6 +137,61 @@ void Animator::Play(std::string_view state) {
 void Animator::Evaluate(float seconds) { Advance(static_cast<double>(std::max(seconds, 0.0f)) * speed_); }
 
 void Animator::AdvanceFrame(float seconds) { Advance(static_cast<double>(seconds) * speed_); }
+
+// The pose holds still until the next key that changes something, the next event or the
+// end of the pass; between keys that differ it moves, or drifts where it changes slowly.
+Activity Animator::NextActivity(double unscaledNow, float timeScale) const {
+  const double rate = static_cast<double>(speed_) * (unscaledTime_ ? 1.0 : static_cast<double>(timeScale));
+  if (state_ == nullptr || rate <= 0.0 || !IsActiveAndEnabled()) {
+    return Activity::Resting();
+  }
+  const double length = state_->length;
+  const bool loops = state_->loop && length > 0.0;
+  if (!loops && time_ + kTimeTolerance >= length) {
+    return Activity::Resting();
+  }
+  const double local = loops ? std::fmod(time_, length) : time_;
+  double still = length;  // a pass's end may change the pose or raise events
+  double driftSpeed = -1.0;  // pixels a second of the fastest drifting track
+  for (std::size_t i = 0; i < state_->tracks.size(); ++i) {
+    const AnimationTrack& track = state_->tracks[i];
+    const std::vector<AnimationKey>& keys = track.keys;
+    std::size_t next = 0;
+    while (next < keys.size() && keys[next].time <= local + kTimeTolerance) {
+      ++next;
+    }
+    if (next == keys.size()) {
+      continue;  // holds the last key to the end of the pass
+    }
+    if (next == 0 || track.step) {
+      still = std::min(still, static_cast<double>(keys[next].time));
+      continue;
+    }
+    const AnimationKey& from = keys[next - 1];
+    const AnimationKey& to = keys[next];
+    const float change = Change(track, from, to);
+    if (change == 0.0f) {
+      still = std::min(still, static_cast<double>(to.time));
+      continue;
+    }
+    const bool userInterface = i < targets_.size() && targets_[i].rect.Get() != nullptr;
+    const float span = std::max(to.time - from.time, 1e-6f);
+    const double speed = static_cast<double>(change / span * PixelsPerChange(track.property, userInterface)) * rate;
+    if (speed <= 0.0 || speed > DRIFT_PIXELS_PER_SECOND) {
+      return Activity::Moving();
+    }
+    driftSpeed = std::max(driftSpeed, speed);
+    still = std::min(still, static_cast<double>(to.time));
+  }
+  for (const AnimationEvent& event : state_->events) {
+    if (event.time > local + kTimeTolerance) {
+      still = std::min(still, static_cast<double>(event.time));
+      break;
+    }
+  }
+  const Activity until = Activity::Until(unscaledNow + std::max(still - local, 0.0) / rate);
+  return driftSpeed >= 0.0 ? until.With(Activity::DriftingAt(driftSpeed)) : until;
+}
 
 const std::string& Animator::StateName() const {
   static const std::string none;

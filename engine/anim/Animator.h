@@ -75,6 +75,9 @@ class Animator : public Component {
 
   // Called by the runtime's animator runner, once per frame.
   void AdvanceFrame(float seconds);
+  // What the state playing needs of the frames to come (core/Activity.h), on a clock that
+  // stands at unscaledNow with game time running timeScale times as fast.
+  Activity NextActivity(double unscaledNow, float timeScale) const;
 
  protected:
   void Awake() override;

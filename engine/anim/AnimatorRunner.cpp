@@ -9,6 +9,16 @@ namespace Engine {
 
 AnimatorRunner::AnimatorRunner(Runtime& runtime) : runtime_(runtime) {
   runtime.AddFrameHook(FrameSlot::Animators, [this] { Advance(); });
+  runtime.AddActivitySource([this] {
+    const Clock& clock = runtime_.GetClock();
+    Activity activity = Activity::Resting();
+    for (const Animator* animator : animators_) {
+      if (animator != nullptr) {
+        activity = activity.With(animator->NextActivity(clock.UnscaledTime(), clock.TimeScale()));
+      }
+    }
+    return activity;
+  });
 }
 
 void AnimatorRunner::Add(Animator& animator) {

@@ -65,6 +65,10 @@ void SetPaused(bool paused) { AudioDevice::SetPaused(paused); }
 
 bool Paused() { return AudioDevice::Paused(); }
 
+void SetHidden(bool hidden) { AudioDevice::SetHidden(hidden); }
+
+void RestWhenSilent(double now) { AudioDevice::RestWhenSilent(now); }
+
 void SetSoundVolume(float volume) { MasterLevels().sound = std::clamp(volume, 0.0f, 1.0f); }
 
 float SoundVolume() { return MasterLevels().sound; }

@@ -21,6 +21,14 @@ bool Available();
 void SetPaused(bool paused);
 bool Paused();
 
+// While the window cannot be seen (minimised, hidden, a page in a background tab) nothing
+// is heard and the device rests; shown again, the music goes on where it was. Effects of
+// the hidden time are dropped.
+void SetHidden(bool hidden);
+// Called by the window loop now and then (now in seconds): after a while with nothing to
+// hear (music off, no effect playing, or all paused) the device rests until a sound comes.
+void RestWhenSilent(double now);
+
 // The player's overall levels (0..1) of the sound effects and of the music; every source's
 // own volume is taken times these. A change reaches the music playing now at once.
 void SetSoundVolume(float volume);

@@ -58,6 +58,20 @@ void MusicSource::Play() {
   }
 }
 
+void MusicSource::Restart(double position) const {
+  _Mix_Music* music = clip_ ? clip_->Music() : nullptr;
+  if (music == nullptr || Mix_PlayMusic(music, loop_ ? -1 : 1) != 0) {
+    return;
+  }
+  if (position > 0.0) {
+    Mix_SetMusicPosition(position);
+  }
+  Mix_VolumeMusic(static_cast<int>(volume_ * Audio::MusicVolume() * MIX_MAX_VOLUME + 0.5f));
+  if (AudioDevice::Paused()) {
+    Mix_PauseMusic();
+  }
+}
+
 void MusicSource::Stop() {
   if (AudioDevice::MusicOwner() == this) {
     if (AudioDevice::IsOpen()) {

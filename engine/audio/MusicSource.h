@@ -28,6 +28,9 @@ class MusicSource : public Component {
   // True from Play until Stop, until another source takes the music over, or until a clip
   // played once ends. Pausing all sound does not end it.
   bool IsPlaying() const;
+  // Starts the clip in the mixer again at position seconds, at its volume, paused if all
+  // sound is: the device opened again after a rest or a hidden window.
+  void Restart(double position) const;
   // Starts the music this source was asked to play while its clip was still arriving.
   void ResumeArrived();
 

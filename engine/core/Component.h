@@ -7,11 +7,15 @@
 //   OnDisable  each time it stops being active and enabled, and before OnDestroy;
 //   OnDestroy  once, when its object is destroyed (only if Awake ran).
 // The order within a frame is described in Runtime.h.
+// A component whose Update does something tells the window loop what that needs of the
+// frames to come (UpdateActivity, core/Activity.h); one without an Update of its own needs
+// nothing.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/Activity.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -44,11 +48,18 @@ class Component {
 
   WeakLifeToken Life() const;
 
+  // What this component's Update needs of the frames to come, asked after a frame. The
+  // default, Moving, holds for an Update that may change what is seen in any frame; one
+  // that changes nothing until input, a timer or a slow drift says so. Never asked of a
+  // component whose Update is the empty one of this class.
+  virtual Activity UpdateActivity() const { return Activity::Moving(); }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The empty Update marks its component as one that needs no frames for it.
+  virtual void Update() { emptyUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // An animation of this object passed an event naming method (see engine/anim/Animator.h).
@@ -65,6 +76,7 @@ class Component {
   bool started_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not
   bool destroyed_ = false;
+  bool emptyUpdate_ = false;
   std::size_t registryIndex_ = 0;
 };
 

@@ -19,6 +19,11 @@ Vec2 WithoutDeadZone(Vec2 raw) {
 
 }  // namespace
 
+bool InputState::Quiet() const {
+  const auto none = [](const auto& held) { return std::none_of(held.begin(), held.end(), [](bool h) { return h; }); };
+  return !eventsThisFrame_ && !pointerHeld_ && none(held_) && none(padHeld_) && stick_.x == 0.0f && stick_.y == 0.0f;
+}
+
 void InputState::BeginFrame() {
   down_.fill(false);
   padDown_.fill(false);
@@ -28,6 +33,7 @@ void InputState::BeginFrame() {
   focusLost_ = false;
   focusGained_ = false;
   wheel_ = {};
+  eventsThisFrame_ = !pending_.empty();
   const Vec2 pointerBefore = pointerPosition_;
   const InputKind kindBefore = lastKind_;
   const bool stickBefore = stick_.Length() > 0.0f;

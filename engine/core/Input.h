@@ -89,6 +89,9 @@ class InputState {
   bool HasFocus() const { return hasFocus_; }
   static constexpr float STICK_DEAD_ZONE = 0.25f;
 
+  // Nothing came in this frame and nothing is held down: the input asks for no frames.
+  bool Quiet() const;
+
   // The device of the last press (a key, a button, the pointer, the stick pushed past its
   // dead zone); the pointer until anything is pressed. A pointer that only moves does not
   // count: a mouse nudged on the desk is not a player turning to it.
@@ -126,6 +129,7 @@ class InputState {
   bool focusLost_ = false;
   bool focusGained_ = false;
   bool hasFocus_ = true;
+  bool eventsThisFrame_ = false;
   InputKind lastKind_ = InputKind::Pointer;
   bool kindChanged_ = false;
   std::function<bool(Vec2)> controlHitTest_;

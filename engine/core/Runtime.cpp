@@ -51,8 +51,8 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() { return CurrentRuntime(); }
 
-void Runtime::Step(float rawDeltaSeconds) {
-  clock_.Advance(rawDeltaSeconds);
+void Runtime::Step(float rawDeltaSeconds, float idleSeconds) {
+  clock_.Advance(rawDeltaSeconds, idleSeconds);
   input_.BeginFrame();
   RunStarts();
   RunUpdates();
@@ -68,6 +68,49 @@ void Runtime::Step(float rawDeltaSeconds) {
     }
   }
   EndOfFrame();
+}
+
+void Runtime::AddActivitySource(std::function<Activity()> source) { activitySources_.push_back(std::move(source)); }
+
+Activity Runtime::NextActivity() const {
+  if (!input_.Quiet() || pendingScene_ || !pendingDestroy_.empty() || !pendingAwake_.empty()) {
+    return Activity::Moving();
+  }
+  Activity activity = Activity::Resting();
+  for (const Component* component : components_) {
+    if (component == nullptr || !component->live_) {
+      continue;
+    }
+    if (!component->started_) {
+      return Activity::Moving();
+    }
+    if (!component->emptyUpdate_) {
+      activity = activity.With(component->UpdateActivity());
+    }
+  }
+  for (const auto& entry : routines_) {
+    const RoutineState& state = entry->state;
+    if (state.done) {
+      continue;
+    }
+    switch (state.wait) {
+      case RoutineState::Wait::GameTime:
+        // A stopped clock (a time scale of 0) never gets there; input may start it again.
+        if (clock_.TimeScale() > 0.0f) {
+          activity = activity.With(Activity::Until(
+              clock_.UnscaledTime() + (state.until - clock_.GameTime()) / static_cast<double>(clock_.TimeScale())));
+        }
+        break;
+      case RoutineState::Wait::UnscaledTime: activity = activity.With(Activity::Until(state.until)); break;
+      case RoutineState::Wait::None:
+      case RoutineState::Wait::Frame:
+      case RoutineState::Wait::Until: return Activity::Moving();
+    }
+  }
+  for (const auto& source : activitySources_) {
+    activity = activity.With(source());
+  }
+  return activity;
 }
 
 SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {

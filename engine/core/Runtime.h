@@ -22,7 +22,8 @@
 //        Render           last look at the frame before it is drawn;
 //   6. end of frame: objects passed to Destroy are destroyed, then a scene load asked for
 //      during the frame takes place (its build runs before the next frame).
-// The window loop draws the frame once Step returns (sdl/Window.h).
+// The window loop draws the frame once Step returns (sdl/GameLoop.h), then asks NextActivity
+// what the frames to come need, and sleeps while nothing does.
 // Destroying an object calls OnDisable (where the component was live) and then OnDestroy
 // on every component of the subtree, parents before children. An object destroyed at once
 // leaves the hierarchy at once, but its memory is freed only at the end of the frame.
@@ -36,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Activity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
@@ -67,7 +69,9 @@ class Runtime {
   static Runtime& Current();
   static Runtime* TryCurrent();
 
-  void Step(float rawDeltaSeconds);
+  // One frame after rawDeltaSeconds of real time, idleSeconds of which the window loop slept
+  // through because nothing needed a frame (see Clock::Advance).
+  void Step(float rawDeltaSeconds, float idleSeconds = 0.0f);
 
   Clock& GetClock() { return clock_; }
   InputState& GetInput() { return input_; }
@@ -121,6 +125,13 @@ class Runtime {
 
   // Runs hook every frame in its slot; a hook added while its slot runs joins in that frame.
   void AddFrameHook(FrameSlot slot, std::function<void()> hook);
+
+  // What the frames after this one need (core/Activity.h), asked between frames: the most
+  // demanding of this frame's input, what is left to start, build or destroy, the routines'
+  // waits, the Update of every live component and the activity sources.
+  Activity NextActivity() const;
+  // A service whose work in the frame hooks may change what is seen reports it here.
+  void AddActivitySource(std::function<Activity()> source);
 
   // A subsystem that belongs to this runtime (tweens, animators, sound), made on first use
   // as T(Runtime&) and destroyed with the runtime, after its objects, newest first.
@@ -198,6 +209,7 @@ class Runtime {
   std::optional<std::string> pendingScene_;
   std::string activeScene_;
   std::vector<std::pair<FrameSlot, std::function<void()>>> hooks_;
+  std::vector<std::function<Activity()>> activitySources_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   RoutineId nextRoutineId_ = 1;
   std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;

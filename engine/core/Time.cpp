@@ -6,8 +6,9 @@
 
 namespace Engine {
 
-void Clock::Advance(float rawSeconds) {
-  unscaledDeltaTime_ = std::clamp(rawSeconds, 0.0f, MAX_FRAME_TIME);
+void Clock::Advance(float rawSeconds, float idleSeconds) {
+  const float idle = std::clamp(idleSeconds, 0.0f, std::max(rawSeconds, 0.0f));
+  unscaledDeltaTime_ = std::clamp(rawSeconds - idle, 0.0f, MAX_FRAME_TIME) + idle;
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   unscaledTime_ += unscaledDeltaTime_;
   gameTime_ += deltaTime_;

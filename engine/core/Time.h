@@ -12,8 +12,10 @@ inline constexpr float MAX_FRAME_TIME = 1.0f / 3.0f;
 
 class Clock {
  public:
-  // Starts a new frame that lasted rawSeconds of real time.
-  void Advance(float rawSeconds);
+  // Starts a new frame that lasted rawSeconds of real time, of which idleSeconds went by
+  // while nothing in the game needed a frame (the window loop slept): those count in full,
+  // as they would have over frames in which nothing happened; only the rest is clamped.
+  void Advance(float rawSeconds, float idleSeconds = 0.0f);
 
   float DeltaTime() const { return deltaTime_; }
   float UnscaledDeltaTime() const { return unscaledDeltaTime_; }

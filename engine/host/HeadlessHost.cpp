@@ -1,5 +1,7 @@
 #include "engine/host/HeadlessHost.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,6 +9,9 @@ namespace Engine {
 
 HeadlessHost::HeadlessHost(ScreenSize screen)
     : previousSink_(Log::SetSink([this](const LogLine& line) { log_.push_back(line); })) {
+  // SDL (started by the first sound) would turn SIGINT and SIGTERM into a quit event that
+  // no loop here reads: a test or a benchmark could then not be stopped.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   runtime_.SetScreenSize(screen);
 }
 

@@ -3,6 +3,8 @@
 // the loop spin at a thousand frames a second. Times are seconds on a monotonic clock.
 #pragma once
 
+#include "engine/core/Activity.h"
+
 namespace Engine {
 
 inline constexpr int ASSUMED_REFRESH_RATE = 60;
@@ -43,5 +45,36 @@ struct WaitPlan {
 inline constexpr double FINE_WAIT_SECONDS = 0.0005;
 
 WaitPlan PlanWait(double now, double until);
+
+// Which frames the window loop steps and draws, from what the game reports after each one
+// (core/Activity.h), so that a game with nothing new to show sleeps instead of drawing the
+// same picture again. Moving or ticking parts get a step every refresh; the loop draws
+// every frame while something moves, the frame after it stopped, a frame a timer asked
+// for and one after any event; drifting parts get a frame as often as the fastest drift
+// asks (Activity::DriftSeconds), ticking ones too; at rest the
+// loop waits for an event or the next timer. A hidden window draws nothing and steps only
+// every HIDDEN_SECONDS (sooner for a timer), so the game's timers still run.
+class FrameSchedule {
+ public:
+  static constexpr double HIDDEN_SECONDS = 0.5;
+  // Even at rest the loop looks again this often, should a part have said too little.
+  static constexpr double LONGEST_SLEEP_SECONDS = 1.0;
+
+  struct Plan {
+    bool draw = true;
+    // The next frame at the display's cadence (FramePacer), or else not before nextAt
+    // unless an event comes first.
+    bool paced = true;
+    double nextAt = 0.0;
+  };
+
+  // After a frame stepped at now (seconds on the loop's clock), when the game's unscaled
+  // clock read unscaledNow, asked for activity. mustDraw: the first frame, or events came.
+  Plan AfterStep(const Activity& activity, double now, double unscaledNow, bool showing, bool mustDraw);
+
+ private:
+  Activity previous_ = Activity::Resting();
+  double lastDrawn_ = 0.0;
+};
 
 }  // namespace Engine

@@ -9,15 +9,14 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <optional>
 #include <thread>
 #include <vector>
 
-#include "engine/core/SafeArea.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PictureDecoder.h"
-#include "engine/sdl/FirstFramePictures.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
@@ -177,6 +176,7 @@ struct Window::Impl {
   bool fullscreen = false;
   std::function<void(bool)> fullscreenChanged;
   bool vsync = false;  // what the renderer claims; it may not wait at all
+  bool sawEvents = false;
   FramePacer pacer{RefreshInterval(0), Seconds()};
   Gamepads gamepads;
 
@@ -385,7 +385,9 @@ Window::~Window() {
 bool Window::PumpEvents(InputState& input) {
   SDL_Event event;
   bool running = true;
+  impl_->sawEvents = false;
   while (SDL_PollEvent(&event) != 0) {
+    impl_->sawEvents = true;
     switch (event.type) {
       case SDL_QUIT: running = false; break;
       case SDL_WINDOWEVENT:
@@ -479,8 +481,15 @@ bool Window::Showing() const {
 }
 
 void Window::WaitForEvents(double seconds) {
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+  const int milliseconds = static_cast<int>(std::ceil(seconds * 1000.0));
+  if (milliseconds > 0) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+  }
 }
+
+bool Window::SawEvents() const { return impl_->sawEvents; }
+
+double Window::RefreshSeconds() const { return impl_->pacer.Interval(); }
 
 ScreenSize Window::DrawableSize() const {
   return impl_->Drawable();
@@ -505,101 +514,6 @@ void Window::ToggleFullscreen() {
 bool Window::Fullscreen() const { return impl_->fullscreen; }
 
 double Window::NowSeconds() const { return Impl::Seconds(); }
-
-GameLoop::GameLoop(Runtime& runtime, Window& window, int maxFrames)
-    : runtime_(runtime), window_(window), maxFrames_(maxFrames), last_(window.NowSeconds()) {
-  HoldPicturesAsAsked();
-#if !defined(__EMSCRIPTEN__)
-  runtime.SetFullscreenSwitch([&window](bool) { window.ToggleFullscreen(); },
-                              [&window] { return window.Fullscreen(); });
-#endif
-}
-
-bool GameLoop::Step() {
-  if (maxFrames_ > 0 && frames_ >= maxFrames_) {
-    return false;
-  }
-  ++frames_;
-  if (!window_.PumpEvents(runtime_.GetInput())) {
-    return false;
-  }
-  runtime_.SetScreenSize(window_.DrawableSize());
-  SafeArea::SetPixelDensity(window_.PixelDensity());
-  const double now = window_.NowSeconds();
-  runtime_.Step(static_cast<float>(now - last_));
-  last_ = now;
-  if (window_.Showing()) {
-    if (frames_ == 1) {
-      DecodeShownPicturesFirst();
-    }
-    if (Painter* painter = window_.GetPainter()) {
-      DrawFrame(runtime_, *painter);
-      window_.Present();
-      firstFrame_.FramePresented();
-    }
-  }
-  if (frames_ == 1) {
-    ReleaseHeldPictures();
-  }
-  return !runtime_.QuitRequested();
-}
-
-#if defined(__EMSCRIPTEN__)
-
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
-                 std::function<void()> atGameEnd) {
-  // The browser owns the loop: it calls a frame before each repaint of the page, which also
-  // paces it, and a wait of ours would freeze the page. The game lives as long as the page.
-  struct Game {
-    std::unique_ptr<Runtime> runtime;
-    std::unique_ptr<Window> window;
-    GameLoop loop;
-    std::function<void()> atGameEnd;
-  };
-  static Game* game = nullptr;
-  Runtime& running = *runtime;
-  Window& shown = *window;
-  game = new Game{std::move(runtime), std::move(window), GameLoop(running, shown, maxFrames),
-                  std::move(atGameEnd)};
-  emscripten_set_main_loop(
-      [] {
-        if (!game->loop.Step()) {
-          emscripten_cancel_main_loop();
-          if (game->atGameEnd) {
-            game->atGameEnd();
-          }
-          game->window.reset();
-        }
-      },
-      0, false);
-}
-
-#else
-
-// While the window cannot be seen the loop sleeps this long between frames unless an
-// event comes, so the game's timers still run without drawing.
-constexpr double HIDDEN_WAKE_SECONDS = 0.1;
-
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
-                 std::function<void()> atGameEnd) {
-  GameLoop loop(*runtime, *window, maxFrames);
-  while (loop.Step()) {
-    if (window->Showing()) {
-      window->WaitForNextFrame();
-    } else {
-      window->WaitForEvents(HIDDEN_WAKE_SECONDS);
-    }
-  }
-  if (atGameEnd) {
-    atGameEnd();
-  }
-  // What is left of the game no longer reaches the window.
-  runtime->SetFullscreenSwitch({}, {});
-  window.reset();
-  runtime.reset();
-}
-
-#endif
 
 bool RunOffscreen(Runtime& runtime, int frames, const std::string& pngPath, std::string& error) {
   const ScreenSize size = runtime.GetScreenSize();

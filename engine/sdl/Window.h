@@ -10,7 +10,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Painter.h"
-#include "engine/sdl/FirstFrameClock.h"
 
 namespace Engine {
 
@@ -34,6 +33,10 @@ class Window {
 
   // Queues this frame's input; false once the player closed the window.
   bool PumpEvents(InputState& input);
+  // The last PumpEvents found events (input, or the window shown, uncovered, resized...).
+  bool SawEvents() const;
+  // One refresh of the display the window is on, in seconds.
+  double RefreshSeconds() const;
   // Null when this frame cannot be drawn (the window has no surface at the moment).
   Painter* GetPainter();
   // Shows the frame, then waits until the display is ready for the next one.
@@ -42,7 +45,7 @@ class Window {
   void WaitForNextFrame();
   // False while the window is hidden or minimised: nothing drawn there can be seen.
   bool Showing() const;
-  // Sleeps until an event arrives or the time is up.
+  // Sleeps until an event arrives or the time is up (to the millisecond, rounded up).
   void WaitForEvents(double seconds);
   ScreenSize DrawableSize() const;
   // Drawn pixels per window pixel across (2 on a double-density display).
@@ -56,37 +59,6 @@ class Window {
   explicit Window(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
-
-// One frame of the running game at a time, so that one loop serves both drivers: the
-// desktop's, which calls it in turn at the display's pace, and the browser's, which calls it
-// once per display refresh.
-class GameLoop {
- public:
-  // On the desktop the game may switch the window to fullscreen and back while it runs
-  // (Application::SetFullscreen) until the loop's end; the browser's page decides that
-  // itself.
-  GameLoop(Runtime& runtime, Window& window, int maxFrames);
-
-  // Reads the input, steps the game by the time since the last frame and draws it; false
-  // once the game is over: the window closed, the game asked to quit (Application::Quit),
-  // or maxFrames frames have run when it is positive.
-  bool Step();
-
- private:
-  Runtime& runtime_;
-  Window& window_;
-  int maxFrames_;
-  int frames_ = 0;
-  double last_;
-  FirstFrameClock firstFrame_;
-};
-
-// Runs the game's frames until the game is over, calls atGameEnd while the runtime still
-// stands (the game's last word, such as a save), then closes the window before the runtime
-// goes. On the desktop that happens before this returns; in the browser this returns at
-// once and the page calls the frames from then on, so the loop owns what it runs.
-void RunGameLoop(std::unique_ptr<Runtime> runtime, std::unique_ptr<Window> window, int maxFrames,
-                 std::function<void()> atGameEnd = {});
 
 // Runs frames of 1/60 s drawn offscreen at the runtime's screen size, with no window, until
 // frames have run or the game asks to quit, and saves the last one as a PNG; false with error

@@ -64,6 +64,21 @@ bool Tween::BelongsTo(const SceneObject& object, bool includeChildren) const {
   return owner != nullptr && (owner == &object || (includeChildren && owner->IsDescendantOf(object)));
 }
 
+Activity Tween::NextActivity(double unscaledNow, float timeScale) const {
+  if (!Alive() || paused || complete_ || sequenced || OwnerInactive()) {
+    return Activity::Resting();
+  }
+  const double waiting = delay - delayElapsed_;
+  if (waiting > kTimeTolerance) {
+    const double rate = unscaledTime ? 1.0 : static_cast<double>(timeScale);
+    return rate > 0.0 ? Activity::Until(unscaledNow + waiting / rate) : Activity::Resting();
+  }
+  if (!unscaledTime && timeScale <= 0.0f) {
+    return Activity::Resting();
+  }
+  return driftSeconds > 0.0f ? Activity::Drifting(driftSeconds) : Activity::Moving();
+}
+
 bool Tween::Advance(float seconds) {
   if (!Alive()) {
     return false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/core/Activity.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 
@@ -51,8 +52,15 @@ class Tween {
   // Belongs to the owner or, with includeChildren, to an object below it.
   bool BelongsTo(const SceneObject& object, bool includeChildren) const;
 
+  // What the tween needs of the frames to come (core/Activity.h), on a clock that stands at
+  // unscaledNow with game time running timeScale times as fast.
+  Activity NextActivity(double unscaledNow, float timeScale) const;
+
   float delay = 0.0f;
   int loops = 1;  // -1: forever
+  // Above 0: moves so slowly that a frame every driftSeconds shows it as smoothly as every
+  // refresh would (a slow bob of a few pixels), and the window loop may draw it so.
+  float driftSeconds = 0.0f;
   bool kept = false;
   bool paused = false;
   bool unscaledTime = false;

@@ -51,6 +51,13 @@ TweenHandle& TweenHandle::From() {
   return *this;
 }
 
+TweenHandle& TweenHandle::SetDrift(float frameSeconds) {
+  if (Tween* tween = Get()) {
+    tween->driftSeconds = frameSeconds;
+  }
+  return *this;
+}
+
 TweenHandle& TweenHandle::SetKept(bool kept) {
   if (Tween* tween = Get()) {
     tween->kept = kept;

@@ -30,6 +30,8 @@ class TweenHandle {
   TweenHandle& From();
   // Keeps the tween after it completes, so it can be restarted or rewound.
   TweenHandle& SetKept(bool kept = true);
+  // A slow motion the window loop may draw a frame of every frameSeconds (Tween::driftSeconds).
+  TweenHandle& SetDrift(float frameSeconds = static_cast<float>(Activity::DRIFT_SECONDS));
   TweenHandle& OnComplete(std::function<void()> callback);
   // Runs on real time, through pauses of the game clock.
   TweenHandle& SetUnscaledTime(bool unscaled = true);

@@ -8,6 +8,22 @@ namespace Engine {
 
 TweenRunner::TweenRunner(Runtime& runtime) : runtime_(runtime) {
   runtime.AddFrameHook(FrameSlot::Tweens, [this] { Advance(); });
+  runtime.AddActivitySource([this] { return NextActivity(); });
+}
+
+// A sequence that is alive moves; it is not worth telling its steps apart.
+Activity TweenRunner::NextActivity() const {
+  const Clock& clock = runtime_.GetClock();
+  Activity activity = Activity::Resting();
+  for (const auto& sequence : sequences_) {
+    if (sequence->Alive() && !sequence->Complete()) {
+      return Activity::Moving();
+    }
+  }
+  for (const auto& tween : tweens_) {
+    activity = activity.With(tween->NextActivity(clock.UnscaledTime(), clock.TimeScale()));
+  }
+  return activity;
 }
 
 std::shared_ptr<Tween> TweenRunner::Add(TweenTarget target, TweenValue to, float seconds) {

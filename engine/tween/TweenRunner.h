@@ -31,6 +31,7 @@ class TweenRunner {
 
  private:
   void Advance();
+  Activity NextActivity() const;
 
   Runtime& runtime_;
   std::vector<std::shared_ptr<Tween>> tweens_;

@@ -401,6 +401,13 @@ std::optional<UiRect> FocusNavigator::RingRect() const {
   return Lerp(*glideFrom_, target, eased);
 }
 
+Activity FocusNavigator::NextActivity() const {
+  if (!visible_ || focused_.Get() == nullptr) {
+    return Activity::Resting();
+  }
+  return glideFrom_ && Now() - glideStart_ < GLIDE_SECONDS ? Activity::Moving() : Activity::Drifting();
+}
+
 void FocusNavigator::DrawRing(const Canvas& canvas, const UiCanvasView& view) const {
   const Selectable* control = focused_.Get();
   if (control == nullptr || !IsInside(control->Object(), canvas.Object())) {

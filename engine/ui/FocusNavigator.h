@@ -25,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Activity.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -54,6 +55,8 @@ class FocusNavigator {
   // Moves the focus to a control of the current scope; false (and nothing changes) when it
   // cannot take the focus now.
   bool Focus(Selectable& control);
+  // The ring glides from control to control, then glows slowly (core/Activity.h).
+  Activity NextActivity() const;
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
 

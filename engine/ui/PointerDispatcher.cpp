@@ -24,6 +24,7 @@ ScrollView* ScrollViewAt(Vec2 pixels) {
 PointerDispatcher::PointerDispatcher(Runtime& runtime) : runtime_(runtime) {
   runtime.GetInput().SetControlHitTest(&PointerEvents::IsOverControl);
   runtime.AddFrameHook(FrameSlot::PointerDispatch, [this] { Dispatch(); });
+  runtime.AddActivitySource([this] { return navigator_.NextActivity(); });
 }
 
 void PointerDispatcher::Dispatch() {

@@ -10,6 +10,9 @@ void SafeAreaFit::OnEnable() { Fit(); }
 
 void SafeAreaFit::Update() { Fit(); }
 
+// The insets change with the screen's size or shape, which comes with a window event.
+Activity SafeAreaFit::UpdateActivity() const { return Activity::Resting(); }
+
 void SafeAreaFit::Fit() {
   auto* rect = Object().GetComponent<RectTransform>();
   const SceneObject* parent = Object().Parent();

@@ -12,6 +12,7 @@ class SafeAreaFit : public Component {
  protected:
   void OnEnable() override;
   void Update() override;
+  Activity UpdateActivity() const override;
 
  private:
   void Fit();

@@ -181,6 +181,10 @@ void ScrollView::Update() {
   }
 }
 
+Activity ScrollView::UpdateActivity() const {
+  return dragging_ || gliding_ || velocity_ != 0.0f ? Activity::Moving() : Activity::Resting();
+}
+
 void ScrollView::OnDisable() {
   Selectable::OnDisable();
   dragging_ = false;

@@ -60,6 +60,7 @@ class ScrollView : public Selectable {
  protected:
   void Awake() override;
   void Update() override;
+  Activity UpdateActivity() const override;
   void OnDisable() override;
 
  private:

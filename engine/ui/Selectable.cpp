@@ -46,6 +46,9 @@ void Selectable::SetInteractable(bool interactable) {
   ApplyTint();
 }
 
+// The tint follows the pointer, the focus and the press, which all come with input.
+Activity Selectable::UpdateActivity() const { return Activity::Resting(); }
+
 bool Selectable::IsPressable() const {
   if (!interactable_ || !IsActiveAndEnabled()) {
     return false;

@@ -57,6 +57,7 @@ class Selectable : public Component {
   // "backControl".
   void ConfigureSelectable(ConfigFields& fields);
   void Update() override;
+  Activity UpdateActivity() const override;
   void OnDisable() override;
 
  private:

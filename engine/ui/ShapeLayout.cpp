@@ -100,6 +100,9 @@ void ShapeLayout::OnEnable() { Follow(); }
 
 void ShapeLayout::Update() { Follow(); }
 
+// The screen's shape changes with its size, which comes with a window event.
+Activity ShapeLayout::UpdateActivity() const { return Activity::Resting(); }
+
 const ShapeLayout::Place& ShapeLayout::PlaceFor(ScreenShape shape) const {
   switch (shape) {
     case ScreenShape::Upright:

@@ -60,6 +60,7 @@ class ShapeLayout : public Component {
   void Awake() override;
   void OnEnable() override;
   void Update() override;
+  Activity UpdateActivity() const override;
 
  private:
   const Place& PlaceFor(ScreenShape shape) const;

@@ -87,4 +87,8 @@ void MessagingSystem::Update() {
   }
 }
 
+Engine::Activity MessagingSystem::UpdateActivity() const {
+  return _messageQueue.empty() ? Engine::Activity::Resting() : Engine::Activity::Moving();
+}
+
 }  // namespace Lib::Messages

@@ -43,6 +43,7 @@ class MessagingSystem : public Lib::Singleton::Singleton<MessagingSystem> {
 
  protected:
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   std::map<std::string, std::vector<MessageHandlerDelegate>, std::less<>> _listenerDict;

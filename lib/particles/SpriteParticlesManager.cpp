@@ -19,6 +19,18 @@ class ParticlesFramePass {
         SpriteParticlesManager::Instance().UpdateEmitters();
       }
     });
+    // Live particles or a flow move every frame.
+    runtime.AddActivitySource([] {
+      if (SpriteParticlesManager::IsAlive()) {
+        for (const SpriteParticlesEmitter* emitter : SpriteParticlesManager::Instance().Emitters()) {
+          if (emitter->IsActiveAndEnabled() && emitter->HasPool() &&
+              (emitter->Count() > 0 || emitter->Mode() == eEmitterMode::FLOW)) {
+            return Engine::Activity::Moving();
+          }
+        }
+      }
+      return Engine::Activity::Resting();
+    });
   }
 };
 

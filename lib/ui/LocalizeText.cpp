@@ -56,4 +56,7 @@ void LocalizeText::Update() {
   }
 }
 
+// The texts change with the language or the input device, which come with input.
+Engine::Activity LocalizeText::UpdateActivity() const { return Engine::Activity::Resting(); }
+
 }  // namespace Lib::UI

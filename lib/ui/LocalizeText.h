@@ -33,6 +33,7 @@ class LocalizeText : public Engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
 
  private:
   void Refresh();

@@ -107,6 +107,8 @@ void ClosableDialog::Update() {
   }
 }
 
+Engine::Activity ClosableDialog::UpdateActivity() const { return Engine::Activity::Resting(); }
+
 void ClosableDialog::Close() {
   if (_inputLocked || !ReadyForPress()) {
     return;

@@ -98,6 +98,7 @@ class ClosableDialog : public Dialog {
 
  protected:
   void Update() override;
+  Engine::Activity UpdateActivity() const override;
   // Raised once, when the dialog closes.
   virtual void RaiseClose() = 0;
   void Close();

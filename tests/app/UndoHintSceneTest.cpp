@@ -120,6 +120,15 @@ class UndoHintSceneTest : public ::testing::Test {
     return false;
   }
 
+  // The hint's search runs off the frame: frames go on until its answer is in.
+  bool StepUntilAnswered() {
+    constexpr int ENOUGH_FRAMES = 1'000'000;
+    for (int frame = 0; frame < ENOUGH_FRAMES && Assist().Searching(); ++frame) {
+      host_.Step(FRAME);
+    }
+    return !Assist().Searching();
+  }
+
   void Tap(Engine::Key key) {
     host_.PressKey(key);
     host_.Step(FRAME);
@@ -226,6 +235,7 @@ TEST_F(UndoHintSceneTest, HGamepadYAndTheBarsButtonPointTheArrowAlongTheSolution
     Open(LEVEL);
     const std::vector<int>& solution = Controller().LevelSolution();
     hint();
+    ASSERT_TRUE(StepUntilAnswered());
     ASSERT_EQ(Assist().ShownHint().outcome, Hint::Outcome::MOVE);
     EXPECT_EQ(Assist().ShownHint().movesLeft, static_cast<int>(solution.size()));
     Engine::SceneObject* arrow = Assist().Arrow();
@@ -240,10 +250,43 @@ TEST_F(UndoHintSceneTest, HGamepadYAndTheBarsButtonPointTheArrowAlongTheSolution
     EXPECT_EQ(Assist().Arrow(), nullptr) << "the arrow stays after the move";
     ASSERT_TRUE(StepUntilIdle());
     hint();
+    ASSERT_TRUE(StepUntilAnswered());
     EXPECT_EQ(Assist().ShownHint().movesLeft, static_cast<int>(solution.size()) - 1) << "a hint from where the board is";
     Tap(Engine::Key::Z);
     EXPECT_EQ(Assist().Arrow(), nullptr) << "the arrow stays after an undo";
   }
+}
+
+// A search overtaken by the game leaves nothing behind, however far it got; a
+// search still running when its screen goes ends with it.
+TEST_F(UndoHintSceneTest, AHintAskedForJustBeforeAMoveAnUndoOrANewLevelIsGoneAfterIt) {
+  const std::pair<const char*, std::function<void()>> overtaken[] = {
+      {"a move", [this] { Play(static_cast<eMove>(Controller().LevelSolution()[0])); }},
+      {"an undo", [this] { Tap(Engine::Key::Z); }},
+  };
+  for (const auto& [name, overtake] : overtaken) {
+    SCOPED_TRACE(name);
+    Open(LEVEL);
+    Play(static_cast<eMove>(Controller().LevelSolution()[0]));
+    ASSERT_TRUE(StepUntilIdle());
+    host_.PressKey(Engine::Key::H);
+    host_.Step(FRAME);
+    host_.ReleaseKey(Engine::Key::H);
+    ASSERT_TRUE(Assist().Searching());
+    overtake();
+    EXPECT_FALSE(Assist().Searching());
+    ASSERT_TRUE(StepUntilIdle());
+    host_.StepSeconds(0.5f, FRAME);
+    EXPECT_EQ(Assist().Arrow(), nullptr);
+    EXPECT_EQ(Assist().ShownHint().outcome, Hint::Outcome::UNKNOWN);
+  }
+  host_.PressKey(Engine::Key::H);
+  host_.Step(FRAME);
+  host_.ReleaseKey(Engine::Key::H);
+  ASSERT_TRUE(Assist().Searching());
+  Open(LEVEL + 1);
+  EXPECT_FALSE(Assist().Searching());
+  EXPECT_EQ(Assist().Arrow(), nullptr);
 }
 
 TEST_F(UndoHintSceneTest, ADeadPositionSaysNoWinIsLeft) {
@@ -258,6 +301,7 @@ TEST_F(UndoHintSceneTest, ADeadPositionSaysNoWinIsLeft) {
   Play(line->last);
   ASSERT_TRUE(StepUntilIdle());
   Tap(Engine::Key::H);
+  ASSERT_TRUE(StepUntilAnswered());
   EXPECT_EQ(Assist().ShownHint().outcome, Hint::Outcome::NO_WIN);
   EXPECT_EQ(Assist().Arrow(), nullptr);
   Engine::SceneObject* text = Bar(UndoAndHint::NO_WIN_TEXT);
@@ -326,6 +370,7 @@ TEST_F(HintPicturesTest, TheArrowOnALevelOfEachWorldAndTheDeadEndsTextInEveryLan
   for (const int level : {3, 30, 55}) {
     Open(level);
     Tap(Engine::Key::H);
+    ASSERT_TRUE(StepUntilAnswered());
     host_.StepSeconds(0.2f, FRAME);
     Picture("hint_level" + std::to_string(level));
   }
@@ -342,6 +387,7 @@ TEST_F(HintPicturesTest, TheArrowOnALevelOfEachWorldAndTheDeadEndsTextInEveryLan
     Play(line->last);
     ASSERT_TRUE(StepUntilIdle());
     Tap(Engine::Key::H);
+    ASSERT_TRUE(StepUntilAnswered());
     Picture(std::string("no_win_") + language);
   }
 }

@@ -1,4 +1,4 @@
-#include "engine/sdl/Window.h"
+#include "engine/sdl/GameLoop.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -182,6 +183,53 @@ TEST(SdlWindowInput, TheWheelTheBackKeyAndAPadReachTheGameThroughTheWindow) {
   frame();
   EXPECT_FALSE(input.GamepadHeld(GamepadButton::Start));
   SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+}
+
+}  // namespace
+
+namespace {
+
+// Hidden (a page in a background tab, an unmapped window) and minimised are away from the
+// game as a focus loss is; shown again, the game has the player back.
+TEST(SdlWindowInput, AHiddenOrMinimisedWindowIsAwayAsAFocusLossIs) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  std::string error;
+  std::unique_ptr<Engine::Window> window = Engine::Window::Open({}, error);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!window) {
+    GTEST_SKIP() << "no window: " << error;
+  }
+  struct Case {
+    SDL_WindowEventID away;
+    SDL_WindowEventID back;
+  };
+  const Case cases[] = {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED},
+                        {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                        {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}};
+  InputState input;
+  const auto frame = [&](std::optional<SDL_WindowEventID> windowEvent) {
+    if (windowEvent) {
+      SDL_Event event{};
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = static_cast<Uint8>(*windowEvent);
+      SDL_PushEvent(&event);
+    }
+    EXPECT_TRUE(window->PumpEvents(input));
+    input.BeginFrame();
+  };
+  frame(std::nullopt);  // what opening the window brought
+  frame(std::nullopt);
+  EXPECT_FALSE(window->SawEvents());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.away));
+    frame(c.away);
+    EXPECT_TRUE(window->SawEvents());
+    EXPECT_TRUE(input.FocusLost());
+    EXPECT_FALSE(input.HasFocus());
+    frame(c.back);
+    EXPECT_TRUE(input.FocusGained());
+    EXPECT_TRUE(input.HasFocus());
+  }
 }
 
 }  // namespace

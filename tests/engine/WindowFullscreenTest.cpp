@@ -9,7 +9,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
-#include "engine/sdl/Window.h"
+#include "engine/sdl/GameLoop.h"
 
 namespace {
 
