@@ -20,7 +20,7 @@ struct ValueOption {
 constexpr ValueOption kValueOptions[] = {
     {"--scene", &CommandLine::scene},         {"--content", &CommandLine::contentDir},
     {"--data-dir", &CommandLine::dataDir},    {"--lang", &CommandLine::language},
-    {"--screenshot", &CommandLine::screenshotFile},
+    {"--screenshot", &CommandLine::screenshotFile}, {"--code", &CommandLine::code},
 };
 
 struct FlagOption {
@@ -135,7 +135,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   const std::pair<bool, const char*> plays[] = {{options.level.has_value(), "--level"},
                                                 {options.daily.has_value(), "--daily"},
-                                                {options.endless.has_value(), "--endless"}};
+                                                {options.endless.has_value(), "--endless"},
+                                                {!options.code.empty(), "--code"}};
   const char* played = nullptr;
   for (const auto& [given, name] : plays) {
     if (!given) {
@@ -162,6 +163,7 @@ std::string CommandLineHelp() {
          "Options:\n"
          "  --scene NAME        start in the named scene instead of the start-up scene\n"
          "  --level N           play level N (0..62, world x 21 + level), whatever the save says\n"
+         "  --code CODE         play the level of a level code, proven first\n"
          "  --daily [DAY]       play the puzzle of the day DAY (YYYY-MM-DD, today or before;\n"
          "                      today's without DAY)\n"
          "  --endless N         play number N of the endless road (1 and up, once N - 1 is won)\n"

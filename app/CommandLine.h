@@ -8,6 +8,7 @@
 struct CommandLine {
   std::string scene;  // empty: the start-up scene
   std::optional<int> level;  // a level index 0..62 to play in the game scene
+  std::string code;          // a level code to play in the game scene, proven first (CodeLevel)
   // --daily [YYYY-MM-DD]: the puzzle of that day (checked to be a real day), empty for today's.
   std::optional<std::string> daily;
   std::optional<int> endless;  // a number of the endless road, 1 and up

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CodeLevel.h"
 #include "app/CommandLine.h"
 #include "app/PrepareGame.h"
 #include "app/SaveCommands.h"
@@ -102,6 +103,7 @@ int Run(const std::vector<std::string>& arguments) {
   Engine::DebugDraw::SetEnabled(options.debugDraw);
   const std::string generatedProblem = options.daily     ? ChooseDaily(*options.daily)
                                       : options.endless ? ChooseEndless(*options.endless)
+                                      : !options.code.empty() ? ChooseCodeLevel(options.code)
                                                         : std::string();
   if (!generatedProblem.empty()) {
     std::fprintf(stderr, "pairadise: %s\n", generatedProblem.c_str());

@@ -87,6 +87,7 @@ bool DailyFile::RecordWin(const LevelSource& source, int stars, int moves) {
       _document.record.RecordEndless(source.number, stars);
       break;
     case LevelSource::eKind::SHIPPED:
+    case LevelSource::eKind::CODE:
       return true;
   }
   return Save();

@@ -1,7 +1,10 @@
 #include "progress/LevelSource.h"
 
+#include <functional>
+#include <limits>
 #include <string>
 
+#include "core/codes/ProvenCode.h"
 #include "core/generator/ProvenLevels.h"
 #include "engine/core/Log.h"
 #include "progress/Globals.h"
@@ -9,6 +12,7 @@
 namespace {
 // The shipped levels fill three worlds.
 constexpr int LEVELS_PER_WORLD = Globals::LEVELS_COUNT / 3;
+constexpr std::size_t CODE_KEYS = 1'000'000'000;
 }  // namespace
 
 int LevelSource::Key() const {
@@ -17,6 +21,9 @@ int LevelSource::Key() const {
       return -1 - number;
     case eKind::ENDLESS:
       return Globals::LEVELS_COUNT - 1 + number;
+    case eKind::CODE:
+      // Far below the days of any calendar; two codes of one run differ unless their hashes meet.
+      return std::numeric_limits<int>::min() + static_cast<int>(std::hash<std::string>{}(code) % CODE_KEYS);
     case eKind::SHIPPED:
       break;
   }
@@ -36,6 +43,14 @@ std::optional<PlayableLevel> MakePlayableLevel(const LevelSource& source) {
         return std::nullopt;
       }
       return PlayableLevel{std::move(made->record), made->world};
+    }
+    case LevelSource::eKind::CODE: {
+      ProvenCode opened = CodeProof::Open(source.code);
+      if (!opened.level) {
+        Engine::Log::Error("The level code \"" + source.code + "\" cannot be played: " + opened.error + ".");
+        return std::nullopt;
+      }
+      return PlayableLevel{std::move(opened.level->record), opened.level->world};
     }
     case LevelSource::eKind::SHIPPED:
       break;

@@ -43,13 +43,18 @@ constexpr const char* LEVEL_TEXT = "game.level";
 constexpr const char* LEVEL_NUMBER_TEXT = "game.level_number";
 constexpr const char* DAILY_NAME_TEXT = "game.daily_name";
 constexpr const char* ENDLESS_NAME_TEXT = "game.endless_name";
+constexpr const char* CODE_NAME_TEXT = "game.code_name";
 constexpr const char* GENERATED_LEVEL_TEXT = "game.generated_level";
 
-// A generated level is named by its day or its number on the road.
+// A generated level is named by its day or its number on the road; a code's level has none.
 std::string GeneratedName(const LevelSource& source) {
-  return source.kind == LevelSource::eKind::DAILY
-             ? Engine::Localization::Format(DAILY_NAME_TEXT, {source.Day().ToString()})
-             : Engine::Localization::Format(ENDLESS_NAME_TEXT, {std::to_string(source.number)});
+  switch (source.kind) {
+    case LevelSource::eKind::DAILY: return Engine::Localization::Format(DAILY_NAME_TEXT, {source.Day().ToString()});
+    case LevelSource::eKind::CODE: return Engine::Localization::Text(CODE_NAME_TEXT);
+    case LevelSource::eKind::ENDLESS:
+    case LevelSource::eKind::SHIPPED: break;
+  }
+  return Engine::Localization::Format(ENDLESS_NAME_TEXT, {std::to_string(source.number)});
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ void GameController::OnWinButton(const std::string& buttonName) {
       Leave(LEVELS_SCENE, nullptr);
     } else if (buttonName == "Replay") {
       Leave(GAME_SCENE, _setup.dialogCongrats);
-    } else if (_source.kind == LevelSource::eKind::DAILY) {
+    } else if (_source.kind == LevelSource::eKind::DAILY || _source.kind == LevelSource::eKind::CODE) {
       Leave(MENU_SCENE, nullptr);
     } else {
       const std::optional<LevelSource> next = NextLevelSource();

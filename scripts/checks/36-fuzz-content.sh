@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of the game's JSON content with libFuzzer (clang, ASan + UBSan), each
-# for a short while and side by side: the level document, the animation controllers, the
-# templates and the player's settings file (tests/fuzz). Each starts from its seeds in
+# Fuzzes the readers of the game's JSON content and of level codes with libFuzzer (clang, ASan +
+# UBSan), each for a short while and side by side: the level document, the animation
+# controllers, the templates, the player's settings file and the level codes (tests/fuzz). Each starts from its seeds in
 # tests/fuzz/corpus/<target> and from what earlier runs found (build/fuzz-content/corpus/
 # <target>). Fails on any crash, leak, hang, sanitizer report or broken round trip; the
 # input that did it is kept in build/fuzz-content/ and replays with:
@@ -13,7 +13,7 @@ name="36-fuzz-content"
 build="$root/build/fuzz"
 out="$root/build/fuzz-content"
 seconds="${PAIRADISE_FUZZ_SECONDS:-12}"
-targets=(level_document animation_controller template settings)
+targets=(level_document animation_controller template settings level_code)
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "$name: clang++ is missing (it is in scripts/packages.txt)" >&2
@@ -43,8 +43,10 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$out/corpus/$target"
+  dict=()
+  [ -f "$root/tests/fuzz/$target.dict" ] && dict=(-dict="$root/tests/fuzz/$target.dict")
   "$build/tests/fuzz/${target}_fuzz" "$out/corpus/$target" "$root/tests/fuzz/corpus/$target" \
-    -dict="$root/tests/fuzz/$target.dict" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$out/$target-" >"$out/$target.log" 2>&1 &
   pids+=($!)
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game binary refuses what it cannot run with at once, with one clear message and exit 2,
 # never an abort: a content folder that is empty or lacks a service's template, a screenshot
-# that cannot be written (before the first of many frames). A screenshot run stops at Ctrl+C
+# that cannot be written (before the first of many frames), a level code that is damaged or
+# cannot be won. A screenshot run stops at Ctrl+C
 # or SIGTERM and saves nothing. A display that is named but cannot be opened is named in
 # the message, with SDL's reason.
 set -euo pipefail
@@ -67,6 +68,14 @@ for shot in "$work/missing/shot.png" "$work/folder.png" "$long"; do
     --frames 100000
 done
 
+# A level code that cannot be played is refused before anything is drawn: damaged (a wrong
+# character, cut short, a hundred thousand characters), or a board with no way to win (a fruit each side
+# of a hedgehog, in world 0).
+expect_refused "a damaged code" "This code is damaged" --code EhBEBEmLKw --frames 100000
+expect_refused "a truncated code" "This code is damaged" --code EhBEBE --frames 100000
+expect_refused "a huge code" "This code is damaged" --code "$(head -c 100000 /dev/zero | tr '\0' A)" --frames 100000
+expect_refused "an unwinnable code" "No way to win" --code EQiE0QARUT --frames 100000
+
 # Stopped while it draws: the signal becomes SDL's quit once the sound is up, and the run
 # ends at the next frame. Sent after a start-up's while, it finds the run in its frames.
 set +e
@@ -102,4 +111,4 @@ set -e
 grep -qF "DISPLAY=:97531 (" "$work/stderr" || fail "a display that cannot be opened is not named with a reason"
 if grep -q "no X11 or Wayland session" "$work/stderr"; then fail "a named display was called no session"; fi
 
-echo "$name: bad content, bad screenshot paths and a dead display refused with clear messages; SIGTERM stops a screenshot run"
+echo "$name: bad content, bad screenshot paths, unplayable level codes and a dead display refused with clear messages; SIGTERM stops a screenshot run"

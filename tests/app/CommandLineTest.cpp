@@ -27,6 +27,16 @@ TEST(CommandLine, ALevelIsAnIndexFromTheFirstToTheLast) {
   EXPECT_FALSE(ParseCommandLine({}).options->level);
 }
 
+// The code is read and proven once the content is there (CodeLevel), so any text is taken here.
+TEST(CommandLine, ACodeIsTakenAsGiven) {
+  for (const std::string code : {"EhBEBEmLKv", "not a code", "-AB_"}) {
+    const auto result = ParseCommandLine({"--code", code, "--scene", "Game"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->code, code);
+  }
+  EXPECT_EQ(ParseCommandLine({}).options->code, "");
+}
+
 TEST(CommandLine, ADailyTakesADayOrMeansTodayAndTheEndlessRoadANumber) {
   const struct {
     std::vector<std::string> arguments;
@@ -83,6 +93,11 @@ TEST(CommandLine, RejectsBadInput) {
       {{"--size", "99999x800"}, "option --size needs WIDTHxHEIGHT, each 1..8192, not \"99999x800\""},
       {{"--level", "3", "--scene", "Gallery"},
        "--level plays a level in the \"Game\" scene and cannot be used with --scene Gallery"},
+      {{"--code"}, "option --code needs a value"},
+      {{"--code", "EhBEBEmLKv", "--level", "3"}, "--level and --code cannot be used together"},
+      {{"--endless", "2", "--code", "EhBEBEmLKv"}, "--endless and --code cannot be used together"},
+      {{"--code", "EhBEBEmLKv", "--scene", "Gallery"},
+       "--code plays a level in the \"Game\" scene and cannot be used with --scene Gallery"},
       {{"--daily", "2027-02-30"}, "option --daily needs a day YYYY-MM-DD from 2000-01-01 on, not \"2027-02-30\""},
       {{"--daily", "1999-12-31"}, "option --daily needs a day YYYY-MM-DD from 2000-01-01 on, not \"1999-12-31\""},
       {{"--daily", "today"}, "option --daily needs a day YYYY-MM-DD from 2000-01-01 on, not \"today\""},
@@ -105,7 +120,7 @@ TEST(CommandLine, RejectsBadInput) {
 // An empty value used to mean the default: the real data folder for --data-dir '', no
 // screenshot at all for --screenshot '', the start-up scene for --scene ''.
 TEST(CommandLine, AnEmptyValueIsAnErrorNeverTheDefault) {
-  for (const std::string option : {"--scene", "--content", "--data-dir", "--lang", "--screenshot", "--frames"}) {
+  for (const std::string option : {"--scene", "--content", "--data-dir", "--lang", "--screenshot", "--frames", "--code"}) {
     const auto result = ParseCommandLine({option, ""});
     EXPECT_FALSE(result.options) << option;
     EXPECT_EQ(result.error, "option " + option + " needs a value, not an empty one");

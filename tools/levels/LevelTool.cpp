@@ -14,7 +14,9 @@ constexpr const char* USAGE =
     "  play FILE INDEX MOVES...                 play moves (0-3 or R U L D) and draw each\n"
     "  generate [constraints]                   search for new levels (see tools/levels/README.md)\n"
     "  daily YYYY-MM-DD [DAYS]                  the puzzles of that day and the days after, as a level document\n"
-    "  endless N [COUNT]                        the endless road's levels from number N, as a level document\n";
+    "  endless N [COUNT]                        the endless road's levels from number N, as a level document\n"
+    "  code FILE [INDEX...] [--world W]         each level's code, to pass it on\n"
+    "  decode CODE... [--max-states N]          codes back as a level document, each proven\n";
 
 }  // namespace
 
@@ -36,6 +38,8 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (command == "generate") return Commands::Generate(std::move(rest), out, err);
     if (command == "daily") return Commands::Daily(std::move(rest), out);
     if (command == "endless") return Commands::Endless(std::move(rest), out);
+    if (command == "code") return Commands::Code(std::move(rest), out);
+    if (command == "decode") return Commands::Decode(std::move(rest), out, err);
     throw ToolInputError("unknown command \"" + command + "\"");
   } catch (const ToolInputError& error) {
     out.flush();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds content/levels/README.md: the hand-written head of tools/levels/README-head.md,
 # then the progression and measured tables printed by build-levels.sh with how often random
-# swipes win each level, then the check time.
+# swipes win each level, then the check time, then every level's code.
 #
 #   tools/levels/write-readme.sh TOOL
 set -euo pipefail
@@ -35,4 +35,5 @@ end=$(date +%s.%N)
       sed 's/.*: \([0-9]*\) of.*/\1/')"
     echo "$row $wins |"
   done
+  "$root/tools/levels/write-codes.sh" "$tool"
 } >"$root/content/levels/README.md"
