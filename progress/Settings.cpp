@@ -33,6 +33,8 @@ std::optional<float> VolumeMember(const nlohmann::json& json, std::string_view n
   return Engine::JsonMember<float>(json, name, WHERE);
 }
 
+}  // namespace
+
 // The JSON reader refuses a whole document over one number beyond the double range (1e400),
 // which would cost every other setting in the file. Such a number is written as the largest
 // double of its sign before the text is read, so only its own member is clamped. Outside a
@@ -71,8 +73,6 @@ std::string CapOverflowingNumbers(std::string_view text) {
   }
   return capped;
 }
-
-}  // namespace
 
 std::optional<SettingsValues> ParseSettings(std::string_view text) {
   const nlohmann::json json = nlohmann::json::parse(CapOverflowingNumbers(text), nullptr, false);

@@ -36,6 +36,9 @@ struct SettingsValues {
 // volume is clamped to 0..1, even one beyond the range of a double. Nothing when the text is
 // not a JSON object.
 std::optional<SettingsValues> ParseSettings(std::string_view text);
+// The text with every number beyond the range of a double (1e400) written as the largest
+// double of its sign: what ParseSettings reads, so that one such number costs only its member.
+std::string CapOverflowingNumbers(std::string_view text);
 std::string FormatSettings(const SettingsValues& values);
 
 class Settings {

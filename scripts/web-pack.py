@@ -14,7 +14,10 @@ import argparse
 import fnmatch
 import json
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
 # Later parts, in the order the page fetches them: the trophies' pictures (an achievement
 # may pop up on the first level's win), the first music, the other worlds' art (with the
@@ -33,6 +36,27 @@ FIRST = ["art/achievements/locked.*"]
 LEFT_OUT = ["art/backgrounds/*@*.*", "art/icon/*"]
 # Files the page keeps an empty place for until their part is in (engine/audio/AudioClip.h).
 ARRIVING = ["music/*"]
+
+
+# The first part's larger pictures are compressed harder for the page: optipng keeps every
+# pixel, colour type and bit depth (-nx) and only finds a smaller encoding, about a fifth off
+# the backgrounds. The desktop's content keeps the faster build.
+RECOMPRESS_FROM_BYTES = 20000
+
+
+def first_part_bytes(path):
+    with open(path, "rb") as source:
+        original = source.read()
+    if not path.endswith(".png") or len(original) < RECOMPRESS_FROM_BYTES or not shutil.which("optipng"):
+        return original
+    with tempfile.TemporaryDirectory() as scratch:
+        smaller = os.path.join(scratch, "smaller.png")
+        done = subprocess.run(["optipng", "-quiet", "-o1", "-nx", "-out", smaller, path], check=False)
+        if done.returncode != 0 or not os.path.exists(smaller):
+            return original
+        with open(smaller, "rb") as result:
+            recompressed = result.read()
+    return recompressed if len(recompressed) < len(original) else original
 
 
 def matches(name, patterns):
@@ -71,8 +95,12 @@ def main():
         files = []
         with open(os.path.join(options.site, data_name), "wb") as data:
             for file in parts[name]:
-                with open(os.path.join(options.content, file), "rb") as source:
-                    bytes_ = source.read()
+                path = os.path.join(options.content, file)
+                if name == "game":
+                    bytes_ = first_part_bytes(path)
+                else:
+                    with open(path, "rb") as source:
+                        bytes_ = source.read()
                 data.write(bytes_)
                 files.append([f"{options.mount}/{file}", offset, offset + len(bytes_)])
                 offset += len(bytes_)

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,7 +75,7 @@ void RequireTaken(const nlohmann::json& json, const char* member, const T& read,
   }
 }
 
-// A volume that is a number within the float range is taken, clamped; any other keeps the default.
+// A volume that is a number, however large, is taken, clamped; any other keeps the default.
 void RequireVolume(const nlohmann::json& json, const char* member, float read) {
   Require(InRange(read));
   const auto found = json.find(member);
@@ -85,16 +84,12 @@ void RequireVolume(const nlohmann::json& json, const char* member, float read) {
     return;
   }
   const double number = found->get<double>();
-  if (std::fabs(number) > std::numeric_limits<float>::max()) {
-    Require(read == SettingsValues::FULL_VOLUME);  // beyond float: a member of the wrong kind
-    return;
-  }
   const double expected = number < 0.0 ? 0.0 : number > 1.0 ? 1.0 : number;
   Require(std::fabs(static_cast<double>(read) - expected) <= 1e-7);
 }
 
 void CheckAccepted(std::string_view text, const SettingsValues& values) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json json = nlohmann::json::parse(CapOverflowingNumbers(text), nullptr, false);
   Require(json.is_object());
   const SettingsValues defaults;
   RequireTaken(json, "fullscreen", values.fullscreen, defaults.fullscreen);
@@ -157,7 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // refused unread, as too large; the reader never sees it
   }
   const std::optional<SettingsValues> accepted = ParseSettings(text);
-  Require(accepted.has_value() == FuzzJson::Parse(data, size).value_or(nullptr).is_object());
+  // A number beyond the range of a double costs only its own member, not the whole file.
+  const std::string capped = CapOverflowingNumbers(text);
+  const auto* cappedData = reinterpret_cast<const std::uint8_t*>(capped.data());
+  Require(accepted.has_value() == FuzzJson::Parse(cappedData, capped.size()).value_or(nullptr).is_object());
   if (accepted) {
     CheckAccepted(text, *accepted);
   }
