@@ -7,43 +7,11 @@
 # the message, with SDL's reason.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-build="${PAIRADISE_BUILD_DIR:-$root/build/test}"
-game="$build/app/pairadise"
-content="$build/content"
 name="51-start-errors"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-[ -x "$game" ] || { echo "$name: $game was not built" >&2; exit 1; }
+# shellcheck source=scripts/checks/lib/headless-game.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/headless-game.sh"
+content="$build/content"
 [ -d "$content/prefabs" ] || { echo "$name: $content holds no built content" >&2; exit 1; }
-# Leak reports from a start refused on purpose are not what this checks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "$name: $1" >&2
-  [ -f "$work/stderr" ] && sed 's/^/  /' "$work/stderr" >&2
-  exit 1
-}
-
-# Runs the game headless (a hang guard of 120 s) and keeps its status and stderr.
-run() {
-  set +e
-  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 120 "$game" --lang en \
-    --data-dir "$work/data" "$@" 2>"$work/stderr" >/dev/null
-  status=$?
-  set -e
-}
-
-expect_refused() {
-  local what="$1" text="$2"
-  shift 2
-  run "$@"
-  [ "$status" -eq 2 ] || fail "$what: exit $status instead of 2"
-  grep -qF -- "$text" "$work/stderr" || fail "$what: the message does not say \"$text\""
-  if grep -q "terminate called" "$work/stderr"; then fail "$what: the game aborted"; fi
-}
 
 # A content folder like the game's but for one damaged template: links to the real files.
 damaged="$work/damaged"

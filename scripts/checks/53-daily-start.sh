@@ -6,40 +6,9 @@
 # daily.json says the numbers before it were won.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-build="${PAIRADISE_BUILD_DIR:-$root/build/test}"
-game="$build/app/pairadise"
 name="53-daily-start"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-[ -x "$game" ] || { echo "$name: $game was not built" >&2; exit 1; }
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "$name: $1" >&2
-  [ -f "$work/stderr" ] && sed 's/^/  /' "$work/stderr" >&2
-  exit 1
-}
-
-# Runs the game headless (a hang guard of 120 s) on a fresh data folder unless one is given.
-run() {
-  set +e
-  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 120 "$game" --lang en \
-    --data-dir "${data:-$work/fresh}" "$@" 2>"$work/stderr" >/dev/null
-  status=$?
-  set -e
-}
-
-expect_refused() {
-  local what="$1" text="$2"
-  shift 2
-  run "$@"
-  [ "$status" -eq 2 ] || fail "$what: exit $status instead of 2"
-  grep -qF -- "$text" "$work/stderr" || fail "$what: the message does not say \"$text\""
-  if grep -q "terminate called\|runtime error" "$work/stderr"; then fail "$what: the game failed on the way"; fi
-}
+# shellcheck source=scripts/checks/lib/headless-game.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/headless-game.sh"
 
 expect_drawn() {
   local what="$1"
@@ -59,7 +28,7 @@ expect_refused "a day to come" "the puzzle of $future is not out yet" --daily "$
 expect_refused "endless 0" "option --endless needs a number of the endless road, 1 or more" --endless 0
 expect_refused "endless 99 on a fresh save" "endless level 99 is not open yet: the endless road is open up to 1" \
   --endless 99
-[ ! -e "$work/fresh/daily.json" ] || fail "a refused start wrote daily.json"
+[ ! -e "$work/data/daily.json" ] || fail "a refused start wrote daily.json"
 
 expect_drawn "today's puzzle" --daily
 expect_drawn "a past day's puzzle" --daily 2026-12-27
