@@ -17,6 +17,8 @@ game="$build/app/pairadise"
 peer="$(command -v gnome-2048 || true)"
 [ -z "$peer" ] && [ -x /usr/games/gnome-2048 ] && peer=/usr/games/gnome-2048
 pin=(taskset -c 0,1)
+# shellcheck source=bench/pinned-xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/pinned-xvfb.sh"
 ticks=$(getconf CLK_TCK)
 settle=${IDLE_COST_SETTLE:-5}
 seconds=${IDLE_COST_SECONDS:-10}
@@ -39,19 +41,7 @@ switches() {
 }
 pss_mib() { awk '/^Pss:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/smaps_rollup"; }
 
-number_file="$(mktemp)"
-"${pin[@]}" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-  [ -s "$number_file" ] && break
-  sleep 0.1
-done
-display=":$(tr -d '[:space:]' <"$number_file")"
-rm -f "$number_file"
-if [ "$display" = ":" ]; then
-  echo "idle-cost: Xvfb did not start" >&2
-  exit 1
-fi
+start_pinned_xvfb idle-cost
 export DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # label, what to do once it settled (hide: unmap the window; dismiss: press Return, which

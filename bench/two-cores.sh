@@ -10,6 +10,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build/two-cores}"
 pin=(taskset -c 0,1)
+# shellcheck source=bench/pinned-xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/pinned-xvfb.sh"
 xvfb=""
 cleanup() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -42,20 +44,7 @@ benchmark_rows() {  # aggregate (median, mean; "" for the plain rows), counter o
     }'
 }
 
-# A display nobody else holds: Xvfb picks it and writes its number to the file.
-number_file="$(mktemp)"
-"${pin[@]}" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-  [ -s "$number_file" ] && break
-  sleep 0.1
-done
-display=":$(tr -d '[:space:]' <"$number_file")"
-rm -f "$number_file"
-if [ "$display" = ":" ]; then
-  echo "two-cores: Xvfb did not start" >&2
-  exit 1
-fi
+start_pinned_xvfb two-cores
 # "first frame | whole run": to the menu's first frame presented, and to the exit.
 startup_figures() {
   benchmark_rows "" whole_run_ms | awk '{ split($6, run, "|"); printf "%s %s | %.3g ms\n", $4, $5, run[1] }'

@@ -8,24 +8,11 @@
 
 #include "core/codes/LevelCode.h"
 #include "tests/core/CaseName.h"
-#include "tools/levels/LevelTool.h"
+#include "tests/tools/ToolRun.h"
 
 namespace {
 
 const std::string SHIPPED = PAIRADISE_SOURCE_CONTENT_DIR "/levels/levels.json";
-
-struct ToolRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Tool(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunLevelTool(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 // The code printed on a line "<index> <code>".
 std::vector<std::string> Codes(const std::string& out) {

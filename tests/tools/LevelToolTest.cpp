@@ -4,24 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/levels/LevelTool.h"
+#include "tests/tools/ToolRun.h"
 
 namespace {
 
 const std::string LEVELS = PAIRADISE_FIXTURES_DIR "/levels/";
-
-struct ToolRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Tool(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunLevelTool(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
